@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/formula/evaluate.h"
+#include "framework/formula/kept_texts.h"
 #include "framework/formula/messages.h"
 #include "framework/formula/run.h"
 #include "framework/formula/stored_amount.h"
@@ -31,10 +32,15 @@ struct Target {
 using SignedTerm = std::int32_t;
 
 struct BoundFormula {
-    const Formula* formula;  // null for a plain sum read without its tree
-    std::uint32_t text;      // its place in Binding::texts
-    std::int32_t firstSlot;  // a tree's: the slots of its cells start here in the binding's slots
-    std::uint32_t column;    // of the part, the one the formula computes
+    std::uint32_t text;    // its place in Binding::texts
+    std::uint32_t column;  // of the part, the one the formula computes
+    std::int32_t tree;     // its place in Binding::trees, -1 for a plain sum
+};
+
+// A formula evaluated by its tree: the slots of its cells start at `firstSlot` in the binding's slots.
+struct BoundTree {
+    const Formula* formula;
+    std::int32_t firstSlot;
 };
 
 // What the passes read of a bound formula, kept apart from the rest and small, so that a pass walks
@@ -107,11 +113,12 @@ Target targetOf(const db::FieldDecl* field, std::size_t index) {
 struct Binding {
     std::string shape;                  // the binder and the records' layout it was made for
     std::vector<std::int64_t> numbers;  // the rows' numbers, part after part, in pass order
-    // Each row's formula texts slot by slot, as the store keeps them (empty for an empty slot): read in
-    // order when the next run checks its rows.
-    std::vector<std::string_view> texts;
+    // Each row's formula texts slot by slot, trimmed (empty for an empty slot): read in order when the next
+    // run checks its rows.
+    KeptTexts texts;
     std::vector<Part> parts;
     std::vector<BoundFormula> formulas;     // row after row
+    std::vector<BoundTree> trees;           // of the formulas that are no plain sum
     std::vector<PassFormula> passFormulas;  // of the formulas, in the same order
     std::vector<std::int32_t> slots;
     std::vector<SignedTerm> sums;
@@ -282,7 +289,6 @@ private:
         b_->passFormulas.reserve(formulas);
         // A sum has a few operands and is kept twice where some cancel.
         b_->sums.reserve(8 * formulas);
-        parsed_.reserve(formulas);
     }
 
     // A term per column of each row, found by the column's prefix and the row's number.
@@ -326,37 +332,28 @@ private:
         row.firstFormula = static_cast<std::int32_t>(b_->formulas.size());
         std::vector<std::vector<std::int32_t>>& readings =
             resolved_[static_cast<std::size_t>(&part - b_->parts.data())];
-        // The row's texts hashed first and their places in the store fetched together.
-        std::vector<std::pair<std::string_view, std::size_t>>& texts = rowTexts_;
-        texts.clear();
-        for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
-            const std::string_view text = formulaText(part, row, s);
-            const std::size_t hash = ParsedFormulas::hashOf(text);
-            parsed_.ahead(hash);
-            texts.emplace_back(text, hash);
-        }
         for (std::size_t s = 0; s < part.binder->formulas.size(); ++s) {
             const FormulaSlot& slot = part.binder->formulas[s];
-            const auto [text, hash] = texts[s];
-            if (text.empty()) {
-                b_->texts.emplace_back();
-                continue;
-            }
+            const std::string_view text = formulaText(part, row, s);
+            const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
+            b_->texts.add(text);
+            if (text.empty()) continue;
             const std::size_t column =
                 part.slotColumns[s] == kNoColumn ? columnOf(part, slot.prefix) : part.slotColumns[s];
-            const auto [key, p] = parsed_.of(text, hash);
-            const auto textIndex = static_cast<std::uint32_t>(b_->texts.size());
-            b_->texts.emplace_back(key.data(), key.size());  // by halves, as the store returned it
-            std::string error;  // built only for a failure
-            if (p->failed) error = parsed_.error(*p);
             std::vector<std::int32_t>& resolved = readings[slot.readAs.empty() ? 0 : s + 1];
-            const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
             PassFormula step{.term = termOf(part, row, column),
                              .cross = binder_.options.crossFormula && text == "-1"};
-            if (error.empty()) {
-                if (p->plainSum)
-                    bindSum(*p, slot, resolved, step, error);
-                else
+            std::string error;  // built only for a failure
+            step.firstSum = static_cast<std::int32_t>(b_->sums.size());
+            SumBinding sum{*this, slot, resolved, error, static_cast<std::size_t>(step.firstSum)};
+            const ParsedFormulas::Parsed* p = parsed_.of(text, sum);
+            const auto firstSlot = static_cast<std::int32_t>(b_->slots.size());
+            if (p->plainSum) {
+                endSum(step, error);
+            } else {
+                step.firstSum = -1;
+                if (p->failed) error = parsed_.error(*p);
+                if (error.empty())
                     for (const ParsedFormulas::Cell& cell : parsed_.cells(*p)) {
                         const std::int32_t term = cellTerm(slot, resolved, cell.prefix, cell.row, error);
                         if (!error.empty()) break;
@@ -366,12 +363,16 @@ private:
             if (!error.empty()) {
                 b_->slots.resize(static_cast<std::size_t>(firstSlot));
                 row.bindFailures.push_back(
-                    {part.binder->name, row.number, std::string(key), error, columnName(part, column)});
+                    {part.binder->name, row.number, std::string(text), error, columnName(part, column)});
                 row.failedColumns.push_back(column);
                 continue;
             }
-            BoundFormula bound{parsed_.tree(*p), textIndex, firstSlot, static_cast<std::uint32_t>(column)};
-            b_->formulas.push_back(std::move(bound));
+            std::int32_t tree = -1;
+            if (const Formula* formula = parsed_.tree(*p)) {
+                tree = static_cast<std::int32_t>(b_->trees.size());
+                b_->trees.push_back({formula, firstSlot});
+            }
+            b_->formulas.push_back({textIndex, static_cast<std::uint32_t>(column), tree});
             b_->passFormulas.push_back(step);
             ++row.formulaCount;
         }
@@ -407,8 +408,9 @@ private:
 
     // The term of the cell `prefix` (as the store numbers it) `row` that `slot` reads: kNoTerm for a cell of
     // an absent row that counts 0; `error` says why where the cell is not bound.
-    std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved, std::uint32_t prefix,
-                          std::int64_t row, std::string& error) const {
+    [[gnu::always_inline]] std::int32_t cellTerm(const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
+                                                 std::uint32_t prefix, std::int64_t row,
+                                                 std::string& error) const {
         if (prefix < resolved.size() && resolved[prefix] >= 0) {
             const std::int32_t term = termIndex_.find(static_cast<std::size_t>(resolved[prefix]), row);
             if (term != TermIndex::kNone) return term;
@@ -432,20 +434,33 @@ private:
         return kNoTerm;
     }
 
-    // The plain sum's operands into the binding's sums, or `error` for the first cell not bound; numbers
-    // become terms of their own, one per value, that no load overwrites, and a cell of an absent row,
-    // adding 0, is left out.
-    void bindSum(const ParsedFormulas::Parsed& p, const FormulaSlot& slot, std::vector<std::int32_t>& resolved,
-                 PassFormula& step, std::string& error) {
-        step.firstSum = static_cast<std::int32_t>(b_->sums.size());
-        for (const ParsedFormulas::SumOperand& o : parsed_.sum(p)) {
+    // A plain sum's operands into the binding's sums as the store hands them, up to the first cell not
+    // bound, whose reason goes to `error`; numbers become terms of their own, one per value, that no load
+    // overwrites, and a cell of an absent row, adding 0, is left out.
+    struct SumBinding {
+        Run& run;
+        const FormulaSlot& slot;
+        std::vector<std::int32_t>& resolved;
+        std::string& error;
+        std::size_t firstSum;
+        [[gnu::always_inline]] void take(const ParsedFormulas::SumOperand& o) {
+            if (!error.empty()) return;
             const std::int32_t term =
-                o.number ? numberTerm(o.index) : cellTerm(slot, resolved, o.index, o.row, error);
-            if (!error.empty()) {
-                b_->sums.resize(static_cast<std::size_t>(step.firstSum));
-                return;
-            }
-            if (term != kNoTerm) b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
+                o.number ? run.numberTerm(o.index) : run.cellTerm(slot, resolved, o.index, o.row, error);
+            if (term != kNoTerm && error.empty()) run.b_->sums.push_back(2 * term + (o.negative ? 1 : 0));
+        }
+        // A number taken keeps its term, unread.
+        void drop() {
+            run.b_->sums.resize(firstSum);
+            error.clear();
+        }
+    };
+
+    // Closes the sum bound from `step.firstSum` on, or drops it where `error` tells a cell not bound.
+    void endSum(PassFormula& step, const std::string& error) {
+        if (!error.empty()) {
+            b_->sums.resize(static_cast<std::size_t>(step.firstSum));
+            return;
         }
         step.endSum = static_cast<std::int32_t>(b_->sums.size());
         addNetSum(step);
@@ -498,10 +513,10 @@ private:
 
     Exact valueOf(const PassFormula& step, std::size_t formula) const {
         if (step.firstSum < 0) {
-            const BoundFormula& f = b_->formulas[formula];
+            const BoundTree& t = b_->trees[static_cast<std::size_t>(b_->formulas[formula].tree)];
             return evaluate(
-                *f.formula,
-                std::span(b_->slots).subspan(static_cast<std::size_t>(f.firstSlot), f.formula->cells.size()),
+                *t.formula,
+                std::span(b_->slots).subspan(static_cast<std::size_t>(t.firstSlot), t.formula->cells.size()),
                 b_->terms);
         }
         const Exact* terms = b_->terms.data();
@@ -541,7 +556,8 @@ private:
         const auto first = static_cast<std::size_t>(row.firstFormula);
         for (std::size_t i = first; i < first + static_cast<std::size_t>(row.formulaCount); ++i) {
             if (b_->passFormulas[i].firstSum >= 0) continue;
-            const std::vector<Node>& nodes = b_->formulas[i].formula->nodes;
+            const std::vector<Node>& nodes =
+                b_->trees[static_cast<std::size_t>(b_->formulas[i].tree)].formula->nodes;
             const char* at = reinterpret_cast<const char*>(nodes.data());
             const std::size_t bytes = nodes.size() * sizeof(Node);
             for (std::size_t k = 0; k < bytes && k < kMostBytes; k += kLine) __builtin_prefetch(at + k);
@@ -681,8 +697,7 @@ private:
     // By formula, the errors of those failing in their last evaluation.
     std::unordered_map<std::size_t, std::string> lastErrors_;
     std::vector<std::vector<std::vector<std::int32_t>>> resolved_;  // per part and reading, of prepareReadings
-    std::vector<std::int32_t> numberTerms_;  // by the store's number, of numberTerm
-    std::vector<std::pair<std::string_view, std::size_t>> rowTexts_;       // scratch of bindRow
+    std::vector<std::int32_t> numberTerms_;                         // by the store's number, of numberTerm
     bool narrow_ = true;  // every term narrow
     TermIndex termIndex_;
     text::TextMap<std::size_t> prefixes_;

@@ -1,8 +1,9 @@
 #pragma once
-// Formula texts parsed once and kept: runs given the same store read each distinct text only once.
+// What runs make of formula texts. A plain sum is read from its text each time, its operands handed on as
+// they are read, and nothing of it kept; any other text is parsed once and kept, so that runs given the
+// same store parse it only once.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "framework/formula/formula.h"
 #include "framework/formula/parser.h"
+#include "framework/formula/plain_reader.h"
 #include "framework/formula/value_slots.h"
 
 namespace pelt::framework::formula {
@@ -28,16 +30,18 @@ public:
         bool negative;
     };
 
-    // A kept text: its tree, error and lists lie in the store's pools, read through the store. Small, as the
-    // store keeps one per text.
+    // A text's parse: its tree, error and cells lie in the store's pools, read through the store. Small, as
+    // the store keeps one per text it parses.
     struct Parsed {
-        std::int32_t detail = -1;  // a tree's place among the trees, or an error's among the errors
+        // A tree's place among the trees, or an error's among the errors; -1 for a sum the plain reader
+        // reads.
+        std::int32_t detail = -1;
         // A formula that only adds and subtracts cells, numbers and their negations is a sum of operands,
-        // which hold its cells; another keeps its cells apart and its tree, kept for a formula that is not a
-        // plain sum.
+        // which hold its cells; another keeps its cells apart and its tree. A plain sum that only the parser
+        // reads keeps its tree, whose operands `of` hands on.
         bool plainSum = false;
         bool failed = false;                 // the text does not read: `detail` is its error
-        std::uint32_t first = 0, count = 0;  // a sum's operands, or the cells of another formula
+        std::uint32_t first = 0, count = 0;  // the cells of a formula that is no plain sum
     };
 
     // Moving keeps the kept texts and parses where they lie; a copy would point into the original.
@@ -47,51 +51,20 @@ public:
     ParsedFormulas(const ParsedFormulas&) = delete;
     ParsedFormulas& operator=(const ParsedFormulas&) = delete;
 
-    // The text's parse, valid until the next call, and the text as kept, which lives as long as the
-    // store. A text that reads has its tree or is a plain sum.
-    std::pair<std::string_view, const Parsed*> of(std::string_view text) { return of(text, hashOf(text)); }
-    // The same given the text's hashOf, which `ahead` takes to fetch its place in the store before it is
-    // needed: a caller about to look up several texts fetches their places together.
-    std::pair<std::string_view, const Parsed*> of(std::string_view text, std::size_t hash);
-    // Eight bytes at a time: formula texts are short, and this costs less than the library's hash on them.
-    // Inline, as it runs once per text a run reads.
-    static std::size_t hashOf(std::string_view text) {
-        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
-        const auto word = [](const char* at) {
-            std::uint64_t w;
-            std::memcpy(&w, at, 8);
-            return w;
-        };
-        const std::size_t size = text.size();
-        const char* at = text.data();
-        std::uint64_t h = size * kMultiplier;
-        std::size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            h = (h ^ word(at + i)) * kMultiplier;
-            h ^= h >> 29;
-        }
-        if (i < size) {
-            // The last bytes: the word ending the text, shifted past the bytes already taken.
-            std::uint64_t tail = 0;
-            if (size >= 8)
-                tail = word(at + size - 8) >> (8 * (8 - (size - i)));
-            else
-                std::memcpy(&tail, at, size);
-            h = (h ^ tail) * kMultiplier;
-        }
-        h ^= h >> 32;
-        return static_cast<std::size_t>(h * kMultiplier ^ (h >> 29));
+    // The text's parse, valid until the next call. A text that reads has its tree or is a plain sum, whose
+    // operands go to `sink.take(const SumOperand&)` in the order written, each call anew: a run binds them
+    // as they come. Where the plain reader gives up part way, `sink.drop()` forgets what it took.
+    template <class Sink>
+    const Parsed* of(std::string_view text, Sink& sink) {
+        Numbering<Sink> numbering{*this, sink};
+        if (plain::Reader(text, numbering).read()) return &kReadPlain;
+        sink.drop();
+        const Parsed& p = parsedTree(text);
+        if (p.plainSum) handTreeSum(trees_[static_cast<std::size_t>(p.detail)], sink);
+        return &p;
     }
-    void ahead(std::size_t hash) const {
-        // In integers and without a condition, under which GCC drops the prefetch; a prefetch of an
-        // address outside the slots, as for an empty store, reads nothing.
-        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(slots_.data()) +
-                                  (hash & (slots_.size() - 1)) * sizeof(Slot);
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
-    }
+    // The texts parsed and kept: those the plain reader refuses.
     std::size_t size() const { return parsed_.size(); }
-    // Room for about `texts` more texts of a few operands each.
-    void reserve(std::size_t texts);
 
     const Formula* tree(const Parsed& p) const {
         return p.plainSum || p.failed ? nullptr : &trees_[static_cast<std::size_t>(p.detail)];
@@ -109,14 +82,11 @@ public:
     }
     const std::string& prefix(std::uint32_t number) const { return prefixes_[number]; }
     std::size_t prefixCount() const { return prefixes_.size(); }
-    std::span<const SumOperand> sum(const Parsed& p) const {
-        return p.plainSum ? range(operands_, p.first, p.count) : std::span<const SumOperand>();
-    }
     Exact number(std::int32_t index) const { return numbers_[static_cast<std::size_t>(index)]; }
     std::size_t numberCount() const { return numbers_.size(); }
 
     // The binding of the last run that used this store, which the next run over the same rows and
-    // texts takes as it is (see compute.cpp); it points into the parsed texts kept here.
+    // texts takes as it is (see compute.cpp); it points into the trees kept here.
     const std::shared_ptr<void>& binding() const { return binding_; }
     void keepBinding(std::shared_ptr<void> binding) { binding_ = std::move(binding); }
 
@@ -139,14 +109,51 @@ private:
         return std::span<const T>(pool).subspan(first, count);
     }
     void keepCells(const std::vector<CellName>& cells, Parsed& p);
-    // Takes the operands of a plain sum as they are read, after operands_ (see plain_reader.h).
-    struct SumSink;
-    // The tree's operands after operands_ where it is a plain sum; false (some perhaps taken) for another.
-    bool keptTreeSum(const Formula& f);
-    bool keptOperand(const Formula& f, std::int32_t index, bool negative);
-    void keepNumber(Exact number, bool negative) {
-        operands_.push_back({0, static_cast<std::uint32_t>(numberIndex(number)), true, negative});
+    static const Parsed kReadPlain;  // what `of` gives for a plain sum
+    // The kept parse of a text the plain reader refuses, parsed where it is new.
+    const Parsed& parsedTree(std::string_view text);
+    static bool isTreeSum(const Formula& f);
+    static bool isOperand(const Formula& f, std::int32_t index);
+
+    // Hands the plain reader's operands to `sink`, their prefixes and numbers as the store numbers them.
+    template <class Sink>
+    struct Numbering {
+        ParsedFormulas& store;
+        Sink& sink;
+        void number(Exact value, bool negative) {
+            sink.take(SumOperand{0, static_cast<std::uint32_t>(store.numberIndex(value)), true, negative});
+        }
+        void cell(std::string_view letters, std::uint64_t code, std::int64_t row, bool negative) {
+            const std::uint32_t prefix =
+                code != 0 ? store.codeNumber(code, letters) : store.prefixNumber(lowered(letters));
+            sink.take(SumOperand{row, prefix, false, negative});
+        }
+    };
+    template <class Sink>
+    void handTreeSum(const Formula& f, Sink& sink) {
+        const Node& root = f.nodes[static_cast<std::size_t>(f.root)];
+        if (root.op != Op::Sum) return handOperand(f, f.root, false, sink);
+        for (std::int32_t i = root.a; i < root.a + root.b; ++i) {
+            const SumTerm& t = f.terms[static_cast<std::size_t>(i)];
+            handOperand(f, t.node, t.negative, sink);
+        }
     }
+    // The cell or number at node `index`, negated or not.
+    template <class Sink>
+    void handOperand(const Formula& f, std::int32_t index, bool negative, Sink& sink) {
+        const Node* n = &f.nodes[static_cast<std::size_t>(index)];
+        if (n->op == Op::Negate) {
+            negative = !negative;
+            n = &f.nodes[static_cast<std::size_t>(n->a)];
+        }
+        if (n->op == Op::Number) {
+            sink.take(SumOperand{0, static_cast<std::uint32_t>(numberIndex(n->number)), true, negative});
+            return;
+        }
+        const CellName& cell = f.cells[static_cast<std::size_t>(n->a)];
+        sink.take(SumOperand{cell.row, prefixNumber(cell.prefix), false, negative});
+    }
+    static std::string lowered(std::string_view letters);
     const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
@@ -178,7 +185,6 @@ private:
     std::vector<Slot> prefixSlots_;        // of the other prefixes, by their texts
     std::vector<std::uint32_t> spelled_;   // the numbers of the prefixes in prefixSlots_, in their order
     std::vector<Cell> cells_;
-    std::vector<SumOperand> operands_;
     std::vector<Exact> numbers_;                   // each value once
     NumberSlots numberSlots_;  // of numbers_, by value
     std::int32_t lastNumber_ = -1;  // the index numberIndex gave last

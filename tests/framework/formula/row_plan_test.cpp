@@ -127,6 +127,9 @@ TEST(RowPlan, AFailingFormulaKeepsItsCellIsListedAndTheRestIsWritten) {
         {"wa999+1", std::string(messages::kAbsentRow) + " 999"},
         {"zz10+1", std::string(messages::kUnboundPrefix) + " «zz»"},
         {"wa10/wb10", messages::kDivisionByZero},
+        // Read as a sum up to the end, where it does not parse: the parser's reason, not the cell's.
+        {"zz10+wa10+", "позиція 11: " + std::string(messages::kExpectedOperand)},
+        {"zz10+wa10*3", std::string(messages::kUnboundPrefix) + " «zz»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);

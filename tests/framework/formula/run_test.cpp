@@ -183,17 +183,17 @@ TEST(FormulaRun, LongPrefixesReadTheirCellsInAnyCase) {
     EXPECT_EQ(a.at(40), "0.00");
 }
 
-// A store kept between runs parses each text once; a changed text is read anew, a refused one is listed
-// by every run.
+// A store kept between runs parses each text once, but for plain sums, which are read as they are bound
+// and not kept; a changed text is read anew, a refused one is listed by every run.
 TEST(FormulaRun, AKeptStoreServesLaterRunsAndReadsChangedTexts) {
     FormDb f;
     fill(*f.part1, {{10, "", "1"}, {20, "s10+1"}, {30, "s10+"}});
     ParsedFormulas parsed;
     EXPECT_EQ(runFormulas(f.single({}), &parsed).failures.size(), 1u);
-    EXPECT_EQ(parsed.size(), 2u);
+    EXPECT_EQ(parsed.size(), 1u);  // "s10+"
     f.part1->update(2, {{"formula2", std::string("s10*5")}});
     const RunResult second = runFormulas(f.single({}), &parsed);
-    EXPECT_EQ(parsed.size(), 3u);
+    EXPECT_EQ(parsed.size(), 2u);  // and "s10*5"
     ASSERT_EQ(second.failures.size(), 1u);
     EXPECT_EQ(second.failures[0].row, 30);
     EXPECT_EQ(column(*f.part1, "a").at(20), "5.00");
