@@ -120,9 +120,7 @@ private:
     struct Numbering {
         ParsedFormulas& store;
         Sink& sink;
-        void number(Exact value, bool negative) {
-            sink.take(SumOperand{0, static_cast<std::uint32_t>(store.numberIndex(value)), true, negative});
-        }
+        void number(Exact value, bool negative) { sink.take(store.numberOperand(value, negative)); }
         void cell(std::string_view letters, std::uint64_t code, std::int64_t row, bool negative) {
             const std::uint32_t prefix =
                 code != 0 ? store.codeNumber(code, letters) : store.prefixNumber(lowered(letters));
@@ -147,13 +145,16 @@ private:
             n = &f.nodes[static_cast<std::size_t>(n->a)];
         }
         if (n->op == Op::Number) {
-            sink.take(SumOperand{0, static_cast<std::uint32_t>(numberIndex(n->number)), true, negative});
+            sink.take(numberOperand(n->number, negative));
             return;
         }
         const CellName& cell = f.cells[static_cast<std::size_t>(n->a)];
         sink.take(SumOperand{cell.row, prefixNumber(cell.prefix), false, negative});
     }
     static std::string lowered(std::string_view letters);
+    SumOperand numberOperand(Exact value, bool negative) {
+        return {0, static_cast<std::uint32_t>(numberIndex(value)), true, negative};
+    }
     const char* keepText(std::string_view text);  // where the copy lies
     // The number of a prefix in lower case; codeNumber: of letters in any case and their packedLetters.
     std::uint32_t prefixNumber(std::string_view prefix);
