@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/field_widths.h"
 #include "framework/consolidation/subordinate_reader.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
@@ -66,14 +67,29 @@ std::string matchText(const db::Value& value) {
     return value.toString();
 }
 
-void addRow(db::Record& parent, const db::Record& subordinate, const std::vector<std::string>& cells) {
+// What a refused sum leaves: the rows taken stay, the sums of the tree are not rebuilt.
+constexpr std::string_view kSumsLeft = "Суми за деревом не оновлено.";
+
+// Adds the subordinate's cells into the parent's; a sum wider than its field stops the walk naming `from`.
+void addRow(db::Record& parent, const db::Record& subordinate, const std::vector<std::string>& cells,
+            const framework::consolidation::FieldWidths& widths, const framework::consolidation::OrgLink& from) {
     for (const auto& cell : cells) {
         const auto at = subordinate.layout().find(cell);
         if (!at) continue;
-        parent[cell] = addCell(framework::report::amountOf(parent[cell]),
-                               framework::report::amountOf(subordinate.at(*at)));
+        const db::Decimal sum = addCell(framework::report::amountOf(parent[cell]),
+                                        framework::report::amountOf(subordinate.at(*at)));
+        const std::size_t into = parent.layout().at(cell);
+        if (!widths.fits(into, sum.mantissa(), sum.scale()))
+            widths.refuse(into, sum, from, framework::report::wholeOf(valueOf(parent, "nstr")), kSumsLeft);
+        parent.at(into) = sum;
     }
 }
+
+// The rows a level adds, each with the organisation it was read from.
+struct Union {
+    Records rows;
+    std::vector<framework::consolidation::OrgLink> from;
+};
 
 struct Level {
     framework::consolidation::OrgLink link;
@@ -149,8 +165,9 @@ private:
         return out;
     }
 
-    Records unionOf(db::Container& main, const std::vector<Level>& levels, std::size_t index) {
+    Union unionOf(db::Container& main, const std::vector<Level>& levels, std::size_t index) {
         Records all;
+        std::vector<framework::consolidation::OrgLink> from;
         std::set<std::string> seen{levels[index].link.key};
         auto children = childrenWithRows(levels[index].link.key, seen);
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -163,10 +180,16 @@ private:
                     rows = db::Table::stored(db, member_.table).fetch(dateQuery());
                 });
             }
-            for (auto& row : rows) all.push_back(std::move(row));
+            for (auto& row : rows) {
+                all.push_back(std::move(row));
+                from.push_back(*child);
+            }
         }
         if (index == 0)
-            for (const auto& row : setup_.sharedRows) all.push_back(row);
+            for (const auto& row : setup_.sharedRows) {
+                all.push_back(row);
+                from.push_back(levels[index].link);
+            }
         auto order = member_.groupFields;
         order.push_back(member_.matchField);
         std::vector<std::vector<db::Value>> keys;
@@ -176,9 +199,12 @@ private:
         for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
         std::stable_sort(positions.begin(), positions.end(),
                          [&](std::size_t a, std::size_t b) { return lessKey(keys[a], keys[b]); });
-        Records sorted;
-        sorted.reserve(all.size());
-        for (const std::size_t i : positions) sorted.push_back(std::move(all[i]));
+        Union sorted;
+        sorted.rows.reserve(all.size());
+        for (const std::size_t i : positions) {
+            sorted.rows.push_back(std::move(all[i]));
+            sorted.from.push_back(std::move(from[i]));
+        }
         return sorted;
     }
 
@@ -256,7 +282,8 @@ private:
     }
 
     void rebuild(db::Container& main, const std::vector<Level>& levels, std::size_t index) {
-        const Records all = unionOf(main, levels, index);
+        const Union taken = unionOf(main, levels, index);
+        const Records& all = taken.rows;
         auto table = db::Table::stored(main, member_.table, levels[index].schema);
         auto removal = dateQuery();
         if (member_.built == BuiltRows::Copies) {
@@ -280,6 +307,7 @@ private:
             return;
         }
         const auto cells = amountCells(table.decl());
+        const framework::consolidation::FieldWidths widths(table);
         std::vector<std::vector<db::Value>> groupKeys;
         groupKeys.reserve(all.size());
         for (const auto& row : all) groupKeys.push_back(keyOf(row, member_.groupFields));
@@ -292,15 +320,16 @@ private:
             std::unordered_map<std::string, std::vector<std::size_t>> byMatch;
             for (std::size_t r = 0; r < rows.size(); ++r)
                 byMatch[matchText(rows[r][member_.matchField])].push_back(r);
-            for (const auto& sub : group) {
+            for (std::size_t at = from; at < to; ++at) {
+                const db::Record& sub = all[at];
                 if (member_.built == BuiltRows::OnePerGroup) {
                     if (framework::report::wholeOf(valueOf(sub, "nstr")) != 9999)
-                        addRow(rows.front(), sub, cells);
+                        addRow(rows.front(), sub, cells, widths, taken.from[at]);
                     continue;
                 }
                 const auto found = byMatch.find(matchText(valueOf(sub, member_.matchField)));
                 if (found == byMatch.end()) continue;
-                for (const std::size_t r : found->second) addRow(rows[r], sub, cells);
+                for (const std::size_t r : found->second) addRow(rows[r], sub, cells, widths, taken.from[at]);
             }
             for (auto& row : rows) {
                 setIfPresent(row, "is_sum", true);
@@ -331,8 +360,7 @@ std::vector<std::string> amountCells(const db::TableDecl& decl) {
 }
 
 db::Decimal addCell(const db::Decimal& parent, const db::Decimal& subordinate) {
-    if (parent.isCross()) return parent;
-    if (subordinate.isCross()) return db::Decimal(0);
+    if (parent.isCross() || subordinate.isCross()) return parent;
     return parent + subordinate;
 }
 

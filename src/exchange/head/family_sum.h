@@ -51,7 +51,7 @@ const SumMember* memberFor(std::string_view table);
 // Amount cells of a table: numeric of width 10 or more but nstr; for balance, width 16 exactly.
 std::vector<std::string> amountCells(const db::TableDecl& decl);
 
-// The adding rule: a crossed parent cell stays crossed, a crossed subordinate cell sets the parent's to 0,
+// The adding rule: a crossed cell on either side adds nothing (a crossed parent cell stays crossed),
 // otherwise the cells add.
 db::Decimal addCell(const db::Decimal& parent, const db::Decimal& subordinate);
 
@@ -66,7 +66,8 @@ struct WalkSetup {
 };
 
 // Rebuilds `member.table` of the current organisation and every ancestor; gives the levels rebuilt.
-// Throws (nothing written) when a level's or subordinate's database cannot be read or written.
+// Throws (nothing written) when a level's or subordinate's database cannot be read or written, and
+// ConsolidationError naming the subordinate, row and field of a sum wider than its field.
 int sumUpTheTree(const WalkSetup& setup, const SumMember& member);
 
 }  // namespace pelt::exchange::head

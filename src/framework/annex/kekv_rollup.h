@@ -21,6 +21,10 @@ struct KekvRollUp {
 
 inline constexpr std::int64_t kTotalKekv = 9999;
 
+// Two rows are one row when programme and KEKV agree: the row numbers KPK x 1000 + KEKV do not tell them
+// apart (1101 / 3210 and 1102 / 2210 are both 1104210).
+inline const std::vector<std::string> kProgrammeKekv = {"kpk", "kekv"};
+
 // For each programme of the report with a row other than its total rows, in ascending code: at the levels
 // 10, 100, 1000 and 10000 the rows whose code is a multiple of a tenth of the level but not of the level
 // are summed by parent code (code / level x level); a parent other than 0 replaces the programme's rows

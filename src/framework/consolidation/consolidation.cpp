@@ -247,7 +247,7 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
             const RowKeyOf keyOf = open.keys(report);
             std::erase_if(own, [&](const db::Record& row) { return !keyOf(row); });
         }
-        if (own.empty()) return result;
+        if (own.empty() && !open.missingRow) return result;
     }
     const std::vector<OrgLink> added = addedChildren(
         open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
@@ -269,9 +269,13 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         std::vector<PlacedRow> placed;
         const OrgLink* org = nullptr;
         const RowPlacement* placing = nullptr;
+        const RowHook merge = !open.orgMerge ? hook : [&open, &org](const db::Layout& target, const db::Layout& source) {
+            return open.orgMerge(*org)(target, source);
+        };
         RowPlacement placement(report, std::move(own), carry,
-                               !open.afterMerge ? hook : keepingPlaced(hook, org, placing, placed), op,
+                               !open.afterMerge ? merge : keepingPlaced(merge, org, placing, placed), op,
                                open.keys);
+        if (open.missingRow) placement.makeMissingRows(open.missingRow);
         placing = &placement;
         const SourceRead read = sourceRead(open, carry);
         for (auto it = added.rbegin(); it != added.rend(); ++it) {

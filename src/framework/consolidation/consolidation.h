@@ -41,6 +41,11 @@ using AfterMergeHook =
     std::function<void(std::vector<db::Record>& rows, std::span<const PlacedRow> placed, int op)>;
 // The database a subordinate's rows are read from.
 using SourceFileHook = std::function<std::filesystem::path(const OrgLink& org)>;
+// The report row, of the report's layout, made for a subordinate's row whose key no report row holds; the
+// subordinate's row then merges into it.
+using MissingRowHook = std::function<db::Record(const db::Record& source)>;
+// The merge of one subordinate's rows, where it depends on the subordinate.
+using OrgMergeHook = std::function<RowHook(const OrgLink& org)>;
 
 // The open report of the window.
 struct OpenReport {
@@ -63,6 +68,11 @@ struct OpenReport {
     AfterMergeHook afterMerge = {};
     // Unset: each subordinate's report database.
     SourceFileHook sourceFile = {};
+    // Adding and subtracting: a subordinate's row of a key no report row holds gets the row this makes
+    // (an empty report then takes the subordinates' rows too); unset: it is listed as not placed.
+    MissingRowHook missingRow = {};
+    // Adding and subtracting: the merge for each subordinate in place of the hook given.
+    OrgMergeHook orgMerge = {};
 };
 
 struct ConsolidationResult {

@@ -48,10 +48,12 @@ bool FieldWidths::fitsAtScale(const Field& field, std::int64_t mantissa, int sca
     return mantissa < 0 ? mantissa > -limit : mantissa < limit;
 }
 
-void FieldWidths::refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org,
-                         std::int64_t nstr) const {
-    failFor(org, fmt::format("з її звітом сума рядка {} в полі «{}» ({}) не вміщується в поле", nstr,
-                             fields_[at].name, sum.toString()));
+void FieldWidths::refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org, std::int64_t nstr,
+                         std::string_view outcome) const {
+    failFor(org,
+            fmt::format("з її звітом сума рядка {} в полі «{}» ({}) не вміщується в поле", nstr,
+                        fields_[at].name, sum.toString()),
+            outcome);
 }
 
 void FieldWidths::require(const db::Record& row, const OrgLink& org, std::int64_t nstr) const {

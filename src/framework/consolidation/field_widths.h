@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/consolidation/org_links.h"
 #include "platform/db/decimal.h"
 #include "platform/db/record.h"
@@ -30,9 +32,10 @@ public:
         std::int64_t highest = INT64_MAX, lowest = INT64_MIN;
     };
     Limits limitsAt(std::size_t at, int scale) const;
-    // Throws ConsolidationError naming `org`, the row number and the field of a sum that does not fit.
-    [[noreturn]] void refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org,
-                             std::int64_t nstr) const;
+    // Throws ConsolidationError naming `org`, the row number and the field of a sum that does not fit,
+    // then `outcome`.
+    [[noreturn]] void refuse(std::size_t at, const db::Decimal& sum, const OrgLink& org, std::int64_t nstr,
+                             std::string_view outcome = kNothingWritten) const;
     // Refuses the first amount of `row`, a row of the table's layout, that does not fit.
     void require(const db::Record& row, const OrgLink& org, std::int64_t nstr) const;
 

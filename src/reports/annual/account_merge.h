@@ -1,7 +1,8 @@
 #pragma once
-// The subordinates' rows of annexes 22 and 23 taken into the open report. The subordinates are read
-// first; one that cannot be read throws consolidation::ConsolidationError naming it before anything is
-// written, and the writing is one transaction. Without subordinates both give false and change nothing.
+// The subordinates' rows of annexes 22, 23 and the older annual annexes taken into the open report on the
+// framework's adding. One subordinate that cannot be read, or a sum wider than its field, stops it naming
+// the subordinate before anything is written; the writing is one transaction. Without subordinates each
+// gives false and changes nothing.
 #include <span>
 #include <string>
 
@@ -19,18 +20,18 @@ namespace pelt::reports::annual {
 bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db::Table& report,
                               const framework::report::ReportCondition& condition, int op);
 
-// Annex 23: the rows taken from the subordinates before are replaced by the subordinates' rows other than
-// their total rows (the last subordinate first, in stored order), numbered on after the report's own
-// rows across them, each recording its subordinate in `uorg`. The own rows (a blank `uorg`) stay, and
-// every row is marked consolidated.
-bool rebuildFromSubordinates(const framework::consolidation::OrgTree& tree, db::Table& report,
-                             const framework::report::ReportCondition& condition);
+// Annex 23: the rows taken from the subordinates before (those recording their subordinate in `uorg`) are
+// taken out; adding (op 0) puts the subordinates' rows other than their total rows in their place (the
+// last subordinate first, in stored order), numbered on after the report's own rows across them. The own
+// rows stay, marked consolidated on adding and not on taking away.
+bool copySubordinateRows(const framework::consolidation::OrgTree& tree, db::Table& report,
+                             const framework::report::ReportCondition& condition, int op);
 
 // The older annexes: the subordinates' rows (the last subordinate first) go each into the first own row
 // of its number, over `amounts`, an own -1 kept and a subordinate's -1 adding nothing; a number the report
-// lacks is dropped. With `joinNames` adding puts ", " and the subordinate's name after the own one and
-// taking away clears it. Then is_sum flips on every row. False, changing nothing, without subordinates
-// or without own rows.
+// lacks is dropped. With `joinNames` adding puts ", " and the subordinates' names after the own one and
+// taking away leaves the own name as it was typed. Then is_sum flips on every row. False, changing
+// nothing, without subordinates or without own rows.
 bool mergeSubordinatesByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& report,
                                   const framework::report::ReportCondition& condition,
                                   std::span<const std::string> amounts, bool joinNames, int op);

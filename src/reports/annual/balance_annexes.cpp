@@ -106,8 +106,8 @@ AnnexDeclaration annex23() {
 }
 
 AnnexHooks annex23Hooks() {
-    return {.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int) {
-        return rebuildFromSubordinates(tree, form.table(), form.condition());
+    return {.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
+        return copySubordinateRows(tree, form.table(), form.condition(), op);
     }};
 }
 

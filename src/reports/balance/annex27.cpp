@@ -1,7 +1,7 @@
 #include "reports/balance/annex27.h"
 
 #include "framework/annex/kekv_rollup.h"
-#include "framework/annex/row_number_merge.h"
+#include "framework/annex/key_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 
@@ -45,7 +45,7 @@ AnnexDeclaration annex27(int year) {
     annex.filter = FilterKind::DateType;
     annex.buttons = {.addList = false};
     annex.totals = {.kind = TotalKind::Hook, .fields = amounts()};
-    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = {"nstr"}}};
+    annex.pushUp = PushUp{.carry = {.policy = framework::report::CarryPolicy::Merge, .key = kProgrammeKekv}};
     annex.insertion = Insertion::Blank;
     annex.formPrint = {.layout = "d_akb_y", .words = DateWords::ReportDate, .nominativeMonth = true};
     return annex;
@@ -55,7 +55,7 @@ AnnexHooks annex27Hooks() {
     return {.totals = [](AnnexForm& form) { annex27Totals(form.table(), form.condition()); },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByRowNumber(tree, form.table(), form.condition(), amounts(), op);
+                    return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv}, op);
                 }};
 }
 

@@ -6,7 +6,7 @@
 
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/kekv_rollup.h"
-#include "framework/annex/row_number_merge.h"
+#include "framework/annex/key_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
@@ -76,7 +76,7 @@ AnnexHooks annex33Hooks() {
                 },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByRowNumber(tree, form.table(), form.condition(), amounts(), op);
+                    return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv}, op);
                 }};
 }
 

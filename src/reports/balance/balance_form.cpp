@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
 #include "framework/rowbook/grouped_book.h"
 #include "platform/db/container.h"
@@ -239,14 +240,8 @@ int BalanceForm::carryOver() {
 }
 
 bool BalanceForm::sumSubordinates(const framework::consolidation::OrgTree& tree, int op) {
-    std::vector<db::Record> shown = rows();
-    if (shown.empty()) return false;
-    const std::vector<SubordinateBalance> subordinates = readSubordinates(tree, condition());
-    if (subordinates.empty()) return false;
-    mergeSubordinates(shown, books_, subordinates, op);
-    for (db::Record& row : shown) row["is_sum"] = !row["is_sum"].logical();
-    store(shown);
-    l_uorg_sum = shown.front()["is_sum"].logical();
+    if (!sumSubordinateBalances(tree, table(), condition(), op)) return false;
+    l_uorg_sum = framework::consolidation::is_uorg_sum(table(), condition());
     return true;
 }
 

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 
+#include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/field_widths.h"
+#include "framework/consolidation/same_row_sum.h"
 #include "framework/consolidation/subordinate_reader.h"
+#include "framework/report/cell_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
@@ -49,29 +53,55 @@ void withCurrentTree(std::string_view title, const std::function<void(const cons
     }
 }
 
-bool do_uorg_sum_repl(db::Record& own, const db::Record& sub, const BookRow* ownBook, const BookRow* subBook,
-                      int op) {
-    if (ownBook == nullptr || subBook == nullptr || ownBook->isGroup || subBook->isGroup) return false;
-    if (own["is_del"].logical() || sub["is_del"].logical() || ownBook->nstr != subBook->nstr) return false;
-    for (const std::string_view field : kAmountFields) {
-        const db::Decimal mine = framework::report::amountOf(own[field]);
-        const db::Decimal theirs = framework::report::amountOf(sub[field]);
-        if (mine.isCross() || theirs.isCross()) continue;
-        own[field] = op == 0 ? mine + theirs : mine - theirs;
-    }
-    return true;
+namespace {
+
+// The key of a balance row: the number its own book gives a data row. Another row is no pair of any: the
+// report's own keeps a key of its own, so that it still takes part, and a subordinate's takes none.
+consolidation::KeyHook bookNumbers(const db::Table& report) {
+    return [&report](const db::Table& table) -> consolidation::RowKeyOf {
+        const db::Table book = db::Table::stored(table.container(), "bal_spr", table.schema());
+        return [books = BalanceBooks::read(book, nullptr), own = &table == &report](
+                   const db::Record& row) -> std::optional<std::string> {
+            const BookRow* at = books.row(row["p_bal_spr"].text());
+            if (at != nullptr && !at->isGroup && !row["is_del"].logical()) return "row " + std::to_string(at->nstr);
+            if (own) return "own " + std::to_string(row.recno());
+            return std::nullopt;
+        };
+    };
 }
 
-void mergeSubordinates(std::vector<db::Record>& own, const BalanceBooks& ownBooks,
-                       const std::vector<SubordinateBalance>& subordinates, int op) {
-    for (const SubordinateBalance& sub : subordinates) {
-        for (db::Record& row : own) {
-            const BookRow* ownBook = ownBooks.row(row["p_bal_spr"].text());
-            for (const db::Record& theirs : sub.rows)
-                if (do_uorg_sum_repl(row, theirs, ownBook, sub.books.row(theirs["p_bal_spr"].text()), op))
-                    break;
-        }
-    }
+}  // namespace
+
+bool sumSubordinateBalances(const consolidation::OrgTree& tree, db::Table& table,
+                            const framework::report::ReportCondition& report, int op) {
+    const consolidation::FieldWidths widths(table);
+    const auto nord = table.layout()->at("nord");
+    consolidation::OpenReport open{
+        .report = table,
+        .selection = {.condition = report},
+        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge,
+                                              .key = {"p_bal_spr"}},
+        .hookReads = {"p_bal_spr", "is_del", "beg", "end", "endr"},
+        .keys = bookNumbers(table),
+        .order = "nord"};
+    open.orgMerge = [&](const consolidation::OrgLink& org) -> consolidation::RowHook {
+        return [&widths, nord, org](const db::Layout& target, const db::Layout& source) {
+            std::vector<std::pair<std::size_t, std::size_t>> cells;
+            for (const std::string_view field : kAmountFields) cells.emplace_back(target.at(field), source.at(field));
+            return consolidation::onePerReportRow(
+                [&widths, nord, org, cells](db::Record& own, const db::Record& sub, int how) {
+                    for (const auto& [to, from] : cells) {
+                        const auto sum = framework::report::mergedCell(own.at(to), sub.at(from), how);
+                        if (!sum) continue;
+                        if (!widths.fits(to, sum->mantissa(), sum->scale()))
+                            widths.refuse(to, *sum, org, framework::report::wholeOf(own.at(nord)));
+                        own.at(to) = *sum;
+                    }
+                    return true;
+                });
+        };
+    };
+    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum({}), op).changed;
 }
 
 }  // namespace pelt::reports::balance

@@ -1,8 +1,8 @@
 #pragma once
-// Adding the direct subordinates' balances into the open one or taking them out again. Each side's rows
-// refer to its own row book, so rows pair by the row numbers their own books give them. Every
-// subordinate is read before anything is written: a missing or unreadable one stops the merge with a
-// message naming it.
+// Adding the direct subordinates' balances into the open one or taking them out again, and reading them
+// for the prints. Each side's rows refer to its own row book, so rows pair by the row numbers their own
+// books give them. A missing or unreadable subordinate stops the merge with a message naming it before
+// anything is written.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -30,14 +30,13 @@ std::vector<SubordinateBalance> readSubordinates(const framework::consolidation:
 void withCurrentTree(std::string_view title,
                      const std::function<void(const framework::consolidation::OrgTree&)>& step);
 
-// Merges `sub` into `own` when both book rows are data rows of the same number and neither row is
-// deleted: each of beg, end and endr becomes own plus (op 0) or minus the subordinate's, a cell that
-// is -1 on either side staying as it is. False, changing nothing, when they do not pair.
-bool do_uorg_sum_repl(db::Record& own, const db::Record& sub, const BookRow* ownBook, const BookRow* subBook,
-                      int op);
-
-// Each own row takes the first row of each subordinate it pairs with.
-void mergeSubordinates(std::vector<db::Record>& own, const BalanceBooks& ownBooks,
-                       const std::vector<SubordinateBalance>& subordinates, int op);
+// Adds (op 0) or subtracts the direct subordinates' balances into the rows of `report` in `table` on the
+// framework's adding, and flips is_sum on them. Rows pair when both are data rows of their own books with
+// the same number and neither is deleted; each own row takes the first row of each subordinate it pairs
+// with, a cell that is -1 on either side staying as it is. A sum wider than its field stops it naming the
+// subordinate, the book row and the field, with nothing written. False, changing nothing, without rows
+// or subordinates.
+bool sumSubordinateBalances(const framework::consolidation::OrgTree& tree, db::Table& table,
+                            const framework::report::ReportCondition& report, int op);
 
 }  // namespace pelt::reports::balance

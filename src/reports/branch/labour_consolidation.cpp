@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/field_widths.h"
 #include "framework/consolidation/live_book_rows.h"
 #include "framework/report/org_settings_rows.h"
 #include "reports/branch/labour_report.h"
@@ -64,6 +65,7 @@ bool consolidateLabour(db::Container& branch, text::Date date,
     auto table = db::Table::stored(branch, "work_zvit");
     const auto keys = consolidation::liveBookRows("work_spr", "work_spr", consolidation::NumberOf::BookRow);
     const auto ownKey = keys(table);
+    const consolidation::FieldWidths widths(table);
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = framework::report::ReportCondition().add(
@@ -71,35 +73,37 @@ bool consolidateLabour(db::Container& branch, text::Date date,
         .carryUp = framework::report::CarryUp{.key = {"work_spr"}},
         .keys = keys,
         .afterMerge =
-            [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed, int how) {
-                const db::Decimal sign = how == 0 ? db::Decimal(1) : db::Decimal(-1);
-                for (const auto& from : placed) {
-                    const int kind = kindOf.at(from.org->key);
-                    db::Record& row = rows[from.into];
-                    // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its
-                    // own subordinates, whatever its kind.
-                    if (std::stoi(*ownKey(row)) == kShaftsOnlyRow && kind != 1 &&
-                        !from.row["is_sum"].logical())
-                        continue;
-                    const std::size_t kindPlan = kindPlanIndex(kind);
-                    for (const std::size_t at : {std::size_t{0}, kindPlan})
-                        for (std::size_t side = 0; side < 2; ++side) {
-                            auto& cell = row[kLabourValues[at + side]];
-                            cell = cell.decimal() + sign * from.row[kLabourValues[side]].decimal();
-                        }
-                }
+            [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow>, int) {
                 reckonRatios(rows, ownKey);
                 for (auto& row : rows)
                     for (const auto field : kLabourValues) row[field] = row[field].decimal().rescaled(2);
             },
         .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },
     };
-    // The rows are merged by the after-merge step, which knows each subordinate's kind.
-    const consolidation::RowHook matched = [](const db::Layout&,
-                                              const db::Layout&) -> consolidation::RowMerge {
-        return [](db::Record&, const db::Record&, int) { return true; };
+    // A subordinate's own pair goes into the report's own pair and into the pair of the subordinate's kind.
+    open.orgMerge = [&](const consolidation::OrgLink& org) -> consolidation::RowHook {
+        const int kind = kindOf.at(org.key);
+        return [&, org, kind](const db::Layout& target, const db::Layout& source) -> consolidation::RowMerge {
+            std::vector<std::pair<std::size_t, std::size_t>> cells;
+            for (const std::size_t at : {std::size_t{0}, kindPlanIndex(kind)})
+                for (std::size_t side = 0; side < 2; ++side)
+                    cells.emplace_back(target.at(kLabourValues[at + side]), source.at(kLabourValues[side]));
+            return [&, org, kind, cells](db::Record& row, const db::Record& from, int how) {
+                const int code = std::stoi(*ownKey(row));
+                // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its own
+                // subordinates, whatever its kind.
+                if (code == kShaftsOnlyRow && kind != 1 && !from["is_sum"].logical()) return true;
+                for (const auto& [to, at] : cells) {
+                    const db::Decimal value = from.at(at).decimal();
+                    const db::Decimal sum = how == 0 ? row.at(to).decimal() + value : row.at(to).decimal() - value;
+                    if (!widths.fits(to, sum.mantissa(), sum.scale())) widths.refuse(to, sum, org, code);
+                    row.at(to) = sum;
+                }
+                return true;
+            };
+        };
     };
-    return consolidation::do_sum_uorg(links, open, matched, op).changed;
+    return consolidation::do_sum_uorg(links, open, {}, op).changed;
 }
 
 }  // namespace pelt::reports::branch

@@ -7,6 +7,7 @@
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/archive_fixture.h"
 #include "exchange/head/family_sum.h"
+#include "framework/consolidation/consolidation_error.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::exchange::head {
@@ -64,7 +65,7 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
     const stdfs::path mng = shell::reportDatabaseOf(at.data() / "econ" / "mng");
 
     const MemberCase cases[] = {
-        // One row a group of num; total rows take no part; the cross mark sets the cell to 0 on the way.
+        // One row a group of num; total rows take no part; a crossed cell adds nothing.
         {"form_dod3y",
          {{{"num", "A"}, {"nstr", 1}, {"sum_z", db::Decimal(10)}},
           {{"num", "A"}, {"nstr", 9999}, {"sum_z", db::Decimal(100)}}},
@@ -91,6 +92,13 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
          {"nstr", "nomer", "sum_min"},
          {"1 1 7.00", "2 1.1 0.00", "3 1.2 0.00", "4 2 0.00", "5 3 0.00", "6 4 0.00", "7 5 0.00", "8 6 0.00",
           "9 7 0.00", "10 0 1.00"}},
+        // Annex 33: one row a programme and KEKV, though 1101 / 3210 and 1102 / 2210 share row number 1104210.
+        {"form_dod232y",
+         {{{"kpk", 1102}, {"kekv", 2210}, {"nstr", 1104210}, {"c1", db::Decimal(10)}}},
+         {{{"kpk", 1101}, {"kekv", 3210}, {"nstr", 1104210}, {"c1", db::Decimal::fromMantissa(500, 2)}}},
+         {},
+         {"nstr", "kpk", "kekv", "c1"},
+         {"1 1101 3210 5.00", "2 1102 2210 10.00"}},
         // One row per row number the subordinates have.
         {"dod_38",
          {{{"nstr", 1}, {"m_k", 1}, {"kekv", 2111}, {"sum_fakt", db::Decimal(2)}}},
@@ -117,6 +125,30 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
         EXPECT_EQ(rowsOf(shell::reportDatabaseOf(at.data()), c.table, c.shown), root)
             << c.table << ", run again";
     }
+}
+
+TEST(FamilySum, ASumWiderThanItsFieldStopsTheWalkNamingTheSubordinateRowAndField) {
+    app::registerAllReportTables();
+    test::TempDir dir;
+    Installation at(dir / "a");
+    const stdfs::path econ = shell::reportDatabaseOf(at.data() / "econ");
+    const db::Decimal widest = *db::Decimal::parse("9999999999999.99");
+    addRows(shell::reportDatabaseOf(at.data() / "econ" / "fin"), "form_dod3y",
+            {{{"num", "A"}, {"nstr", 1}, {"sum_z", widest}}});
+    addRows(shell::reportDatabaseOf(at.data() / "econ" / "mng"), "form_dod3y",
+            {{{"num", "A"}, {"nstr", 1}, {"sum_z", widest}}});
+    addRows(econ, "form_dod3y", {{{"num", "A"}, {"nstr", 1}, {"sum_z", db::Decimal(7)}}});
+    db::Container system(at.systemDb());
+    const framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
+    try {
+        sumUpTheTree({tree, {2011, 3, 31}, kComputer, econ}, *memberFor("form_dod3y"));
+        FAIL() << "19999999999999.98 does not fit N(16,2)";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        const std::string text = e.what();
+        for (const char* named : {"«Кафедра фінансів і обліку»", "рядка 1", "«sum_z»", "19999999999999.98"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << " in " << text;
+    }
+    EXPECT_EQ(rowsOf(econ, "form_dod3y", {"nstr", "sum_z"}), std::vector<std::string>{"1 7.00"});
 }
 
 }  // namespace

@@ -462,7 +462,9 @@ TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
         std::vector<int> cells;
         int expected;
     };
-    for (const Case& c : {Case{{100, -1, 50}, 50}, Case{{-1, 5}, 5}, Case{{3, 4}, 7}, Case{{7, -1}, 0}}) {
+    // A crossed subordinate cell adds nothing, in either order.
+    for (const Case& c : {Case{{100, -1, 50}, 150}, Case{{-1, 5}, 5}, Case{{3, 4}, 7}, Case{{10, -1}, 10},
+                          Case{{-1, 10}, 10}}) {
         db::Decimal parent(0);
         for (int cell : c.cells) parent = addCell(parent, db::Decimal(cell));
         EXPECT_EQ(parent, db::Decimal(c.expected));

@@ -234,8 +234,8 @@ TEST_F(AnnualAnnexes, Annex22MergesSubordinatesByAccountNumber) {
     EXPECT_EQ(accounts("A1"), before) << "without subordinates nothing changes";
 }
 
-// The subordinates' rows replace those taken before and follow the report's own typed row, by either
-// button, over the carry-up and in either order of the subordinates.
+// The subordinates' rows replace those taken before and follow the report's own typed row, over the
+// carry-up and in either order of the subordinates; taking them away leaves the own row.
 TEST_F(AnnualAnnexes, Annex23KeepsItsOwnRowsOverAddSubtractCarryUpAndAddAgain) {
     institution("A", 1, "Власна", "99");
     institution("A1", 1, "Школа", "10", "1");
@@ -246,10 +246,16 @@ TEST_F(AnnualAnnexes, Annex23KeepsItsOwnRowsOverAddSubtractCarryUpAndAddAgain) {
     auto form = open(annex23(), annex23Hooks());
     const std::string a2First =
         "1 Власна 99.00/0.00; 2 Лікарня -1.00/0.00; 3 Бібліотека 2.50/3.00; 4 Школа 10.00/1.00";
-    for (int op : {0, 0, 1}) {
-        form->do_sum_uorg(op);
-        EXPECT_EQ(institutions("A"), a2First) << "op " << op << ": rebuilt after the own row, never doubled";
-        EXPECT_TRUE(form->l_uorg_sum);
+    // Added twice, taken away (the own row alone stays, adding offered again), added again.
+    const struct Step {
+        int op;
+        std::string rows;
+        bool consolidated;
+    } steps[] = {{0, a2First, true}, {0, a2First, true}, {1, "1 Власна 99.00/0.00", false}, {0, a2First, true}};
+    for (const Step& step : steps) {
+        form->do_sum_uorg(step.op);
+        EXPECT_EQ(institutions("A"), step.rows) << "op " << step.op;
+        EXPECT_EQ(form->l_uorg_sum, step.consolidated) << "op " << step.op;
     }
     form->DoSum();
     // 99 + 2.50 + 10 and 3 + 1: each column totals its positive amounts.
@@ -417,7 +423,15 @@ TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
     EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний, Лікарня, Школа:9.00;"))
         << lines("A", "form_dod29y");
     programmes->do_sum_uorg(1);
-    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10::1.00;")) << "taking back clears the name";
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний:1.00;")) << "taking back keeps the typed name";
+    programmes->do_sum_uorg(0);
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний, Лікарня, Школа:9.00;"))
+        << "added again: " << lines("A", "form_dod29y");
+    programmes->do_sum_uorg(1);
+    t.update(rows[0].recno(), {{"cname", std::string()}});
+    programmes->do_sum_uorg(0);
+    programmes->do_sum_uorg(1);
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10::1.00;")) << "no typed name: none comes back";
 }
 
 TEST_F(AnnualAnnexes, OlderAnnexesPrintTheDayAfterTheReportAndEveryDepositColumn) {

@@ -83,6 +83,33 @@ TEST_F(Annex27, SubordinatesMergeByRowNumberAndAppendedRowsTakeNoBank) {
     EXPECT_TRUE(form->l_uorg_sum);
 }
 
+TEST_F(Annex27, ProgrammesWhoseRowNumbersMeetMergeByProgrammeAndKekv) {
+    // 1101 x 1000 + 3210 = 1102 x 1000 + 2210 = 1104210.
+    row("A", 1101, 3210, "5", "Банк А", 1104210);
+    row("A1", 1102, 2210, "10", "Банк Б", 1104210);
+    auto form = AnnexTree::open(annex27(2026), kReport, annex27Hooks());
+    form->do_sum_uorg(0);
+    EXPECT_EQ(rows(1101, 3210), "1104210 5.00 Банк А ");
+    EXPECT_EQ(rows(1102, 2210), "1104210 10.00  ");
+}
+
+TEST_F(Annex27, TheCarryUpKeepsProgrammesWhoseRowNumbersMeetApart) {
+    row("A1", 1102, 2210, "10", "", 1104210);
+    row("A2", 1101, 3210, "5", "", 1104210);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        makeCurrent("A1");
+        framework::annex::AnnexForm leaf(annex27(2026), annex27Hooks(),
+                                         framework::report::ReportTables{table("A1", "dod_akb_y"), table("A1", "zachto")},
+                                         framework::report::ReportEnv{.gOrMBud = 1});
+        leaf.open(kReport);
+        leaf.do_sum_org_all();
+        EXPECT_EQ(rows(1101, 3210), "1104210 5.00  ");
+        EXPECT_EQ(rows(1102, 2210), "1104210 10.00  ");
+    }
+}
+
 TEST_F(Annex27, ThePrintCarriesEachRowsReportTypeAsAbc) {
     row("A", 1101, 2111, "5");
     db::Table& t = table("A", "dod_akb_y");

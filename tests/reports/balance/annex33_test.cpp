@@ -177,6 +177,20 @@ TEST_F(Annex33, SubordinatesMergeByRowNumberAndAppendTheRowsTheReportLacks) {
     EXPECT_FALSE(form->l_uorg_sum);
 }
 
+TEST_F(Annex33, ProgrammesWhoseRowNumbersMeetMergeByProgrammeAndKekv) {
+    // 1101 x 1000 + 3210 = 1102 x 1000 + 2210 = 1104210.
+    row("A", 1101, 3210, {{"c1", "5"}}, 1, 1104210);
+    row("A1", 1102, 2210, {{"c1", "10"}}, 1, 1104210);
+    row("A2", 1101, 3210, {{"c1", "0.33"}}, 1, 1104210);
+    auto form = open();
+    form->do_sum_uorg(0);
+    EXPECT_EQ(cell(1101, 3210, "c1"), "5.33");
+    EXPECT_EQ(cell(1102, 2210, "c1"), "10.00");
+    form->do_sum_uorg(1);
+    EXPECT_EQ(cell(1101, 3210, "c1"), "5.00");
+    EXPECT_EQ(cell(1102, 2210, "c1"), "0.00");
+}
+
 TEST_F(Annex33, MissingSubordinateStopsTheMergeNamedAndChangesNothing) {
     row("A", 1101, 9999, {{"c1", "1"}}, 1, 1110999);
     row("A1", 1101, 9999, {{"c1", "10"}}, 1, 1110999);

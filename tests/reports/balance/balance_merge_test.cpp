@@ -95,6 +95,23 @@ TEST(BalanceMergeTest, AnUnreadableSubordinateStopsTheMergeNamedWithNothingWritt
     EXPECT_FALSE(form->l_uorg_sum);
 }
 
+TEST(BalanceMergeTest, ASumWiderThanItsFieldIsRefusedNamingTheSubordinateRowAndFieldWithNothingWritten) {
+    BalanceTree tree;
+    tree.a.tables.reportRow(tree.own10, 10, "9999999999999.99", "1");
+    tree.a1.tables.reportRow(tree.sub10, 10, "9999999999999.99", "1");
+    auto form = tree.form();
+    const std::string before = databaseDigest(tree.reportDb("A"));
+    try {
+        form->sumSubordinates(tree.treeAt("A"), 0);
+        FAIL() << "19999999999999.98 does not fit N(16,2)";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        const std::string text = e.what();
+        for (const char* named : {"«A1»", "рядка 10", "«beg»", "19999999999999.98"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << " in " << text;
+    }
+    EXPECT_EQ(databaseDigest(tree.reportDb("A")), before);
+}
+
 // A3 works in A's folder: its balance is A's own, counted once: 100 + 10, not 100 + 100 + 10.
 TEST(BalanceMergeTest, ASubordinateInItsParentsFolderIsCountedOnce) {
     BalanceTree tree;

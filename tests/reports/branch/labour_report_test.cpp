@@ -158,6 +158,22 @@ TEST_F(LabourTest, ASubordinateThatCannotBeReadStopsWithItsNameAndNothingChanges
     EXPECT_FALSE(LabourReport(parent.db(), kDay).anySummed());
 }
 
+TEST_F(LabourTest, ASumWiderThanItsFieldIsRefusedNamingTheSubordinateRowAndFieldWithNothingWritten) {
+    // N(17,2) holds 99999999999999.99 at most; twice that does not fit.
+    const auto s1 = subordinate("s1", 1, {{6, "99999999999999.99", "0"}});
+    const auto s2 = subordinate("s2", 1, {{6, "99999999999999.99", "0"}});
+    try {
+        consolidateLabour(parent.db(), kDay, {s1, s2}, 0);
+        ADD_FAILURE() << "no refusal";
+    } catch (const framework::consolidation::ConsolidationError& e) {
+        const std::string text = e.what();
+        for (const char* named : {"«s1»", "рядка 6", "«sum_plan»", "199999999999999.98"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << " in " << text;
+    }
+    expectPlans(6, {"0", "0", "0", "0", "0"});
+    EXPECT_FALSE(LabourReport(parent.db(), kDay).anySummed());
+}
+
 // A subordinate working in the parent's folder holds the parent's own report: counted once, 7 + 100.
 TEST_F(LabourTest, ASubordinateInTheParentsFolderIsCountedOnce) {
     setOwn(6, "7");

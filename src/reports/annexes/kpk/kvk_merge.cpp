@@ -1,11 +1,10 @@
 #include "reports/annexes/kpk/kvk_merge.h"
 
 #include <algorithm>
-#include <map>
+#include <span>
 #include <optional>
 
-#include "framework/annex/subordinate_rows.h"
-#include "framework/consolidation/field_widths.h"
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/date.h"
@@ -26,13 +25,6 @@ bool isTotal(const db::Record& row, const KvkMerge& merge) {
 bool matches(const db::Record& own, const db::Record& source, const KvkMerge& merge) {
     if (isTotal(source, merge)) return isTotal(own, merge);
     return !isTotal(own, merge) && wholeOf(own[merge.key]) == wholeOf(source[merge.key]);
-}
-
-// The report's rows in ascending row number, equal numbers in stored order.
-std::vector<db::Record> byRowNumber(const db::Table& table, const ReportCondition& report) {
-    std::vector<db::Record> rows = table.fetch(report.toQuery(table.decl()));
-    std::ranges::stable_sort(rows, {}, nstrOf);
-    return rows;
 }
 
 // An own cell with a source cell added (sign 1) or taken away (sign -1).
@@ -91,100 +83,61 @@ void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMer
     for (const db::Record& row : rows) table.update(row.recno(), {{"nstr", number += merge.step}});
 }
 
-// The report's rows while the subordinates' rows are merged into them in memory; each row is written once.
-class MergedReport {
-public:
-    MergedReport(db::Table& table, const ReportCondition& report, const KvkMerge& merge)
-        : table_(table), merge_(merge), key_(reportKey(report)), widths_(table) {
-        for (db::Record& row : byRowNumber(table, report)) rows_.push_back({std::move(row), false});
-        for (std::size_t i = 0; i < rows_.size(); ++i) place(i);
-    }
+// What a row of the report is one row with: the own total row for a total row, else the rows of its code.
+std::string keyOf(const db::Record& row, const KvkMerge& merge) {
+    return isTotal(row, merge) ? std::string("total") : "code " + std::to_string(wholeOf(row[merge.key]));
+}
 
-    // A source row of `org` goes into the first own row of its code in row-number order (a total row into
-    // the own total row), or is appended, negated when `sign` is -1; a sum wider than its field refuses it.
-    void add(const framework::consolidation::OrgLink& org, const db::Record& source, int sign) {
-        const auto found = isTotal(source, merge_) ? total_ : rowOfCode(codeOf(source));
-        if (!found) {
-            rows_.push_back({appendedRow(table_, source, key_, sign, merge_), true});
-            place(rows_.size() - 1);
-            widths_.require(rows_.back().record, org, nstrOf(source));
-            return;
-        }
-        db::Record& own = rows_[*found].record;
-        for (const std::string& f : merge_.amounts) own[f] = combined(own[f], source[f], sign, merge_);
-        widths_.require(own, org, nstrOf(own));
-    }
-
-    // Every row's consolidated mark flipped and the rows other than the total numbered step, 2*step, ...
-    // in ascending code (equal codes in stored order, appended rows last); one write per row.
-    void write() {
-        std::vector<std::size_t> numbered;
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (!isTotal(rows_[i].record, merge_)) numbered.push_back(i);
-        std::ranges::stable_sort(numbered, [&](std::size_t a, std::size_t b) {
-            const Row &ra = rows_[a], &rb = rows_[b];
-            if (codeOf(ra.record) != codeOf(rb.record)) return codeOf(ra.record) < codeOf(rb.record);
-            if (ra.appended != rb.appended) return rb.appended;
-            return !ra.appended && ra.record.recno() < rb.record.recno();
-        });
-        std::int64_t number = 0;
-        for (const std::size_t i : numbered) rows_[i].record["nstr"] = number += merge_.step;
-        for (Row& row : rows_) {
-            row.record["is_sum"] = !row.record["is_sum"].logical();
-            if (row.appended) {
-                table_.insert(row.record);
-                continue;
-            }
-            db::FieldValues values = {{"is_sum", row.record["is_sum"]}, {"nstr", row.record["nstr"]}};
-            for (const std::string& f : merge_.amounts) values.emplace_back(f, row.record[f]);
-            table_.update(row.record.recno(), values);
-        }
-    }
-
-private:
-    struct Row {
-        db::Record record;
-        bool appended;
-    };
-
-    std::int64_t codeOf(const db::Record& row) const { return wholeOf(row[merge_.key]); }
-    void place(std::size_t i) {
-        const db::Record& row = rows_[i].record;
-        if (isTotal(row, merge_)) {
-            if (!total_) total_ = i;
-        } else {
-            byCode_.emplace(codeOf(row), i);
-        }
-    }
-    std::optional<std::size_t> rowOfCode(std::int64_t code) const {
-        const auto found = byCode_.find(code);
-        return found == byCode_.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    db::Table& table_;
-    const KvkMerge& merge_;
-    const db::FieldValues key_;
-    std::vector<Row> rows_;  // in row-number order, appended rows after
-    std::map<std::int64_t, std::size_t> byCode_;
-    std::optional<std::size_t> total_;
-    const framework::consolidation::FieldWidths widths_;
-};
+// The rows other than the total numbered step, 2*step, ... in ascending code, equal codes in stored order
+// and the rows appended (from `appendedFrom` on) after the report's own.
+void renumber(std::vector<db::Record>& rows, std::size_t appendedFrom, const KvkMerge& merge) {
+    std::vector<std::size_t> numbered;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!isTotal(rows[i], merge)) numbered.push_back(i);
+    std::ranges::stable_sort(numbered, [&](std::size_t a, std::size_t b) {
+        const std::int64_t ca = wholeOf(rows[a][merge.key]), cb = wholeOf(rows[b][merge.key]);
+        if (ca != cb) return ca < cb;
+        const bool aa = a >= appendedFrom, ab = b >= appendedFrom;
+        if (aa != ab) return ab;
+        return !aa && rows[a].recno() < rows[b].recno();
+    });
+    std::int64_t number = 0;
+    for (const std::size_t i : numbered) rows[i]["nstr"] = number += merge.step;
+}
 
 }  // namespace
 
 bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::Table& table,
                             const ReportCondition& report, const KvkMerge& merge, int op) {
-    const std::vector<framework::annex::SubordinateRows> subordinates =
-        framework::annex::readSubordinates(tree, table.decl(), report);
-    if (subordinates.empty()) return false;
-    db::Transaction tx(table.container());
-    MergedReport merged(table, report, merge);
-    for (const framework::annex::SubordinateRows& subordinate : subordinates)
-        for (const db::Record& source : subordinate.rows)
-            merged.add(subordinate.org, source, op == 0 ? 1 : -1);
-    merged.write();
-    tx.commit();
-    return true;
+    namespace consolidation = framework::consolidation;
+    const std::size_t own = static_cast<std::size_t>(table.count(report.toQuery(table.decl())));
+    std::vector<std::string> reads = merge.amounts;
+    reads.insert(reads.end(), {"nstr", "cname", merge.key, merge.totalField});
+    consolidation::OpenReport open{
+        .report = table,
+        .selection = {.condition = report},
+        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {merge.key}},
+        .hookReads = reads,
+        .keys = [&merge](const db::Table&) -> consolidation::RowKeyOf {
+            return [&merge](const db::Record& row) -> std::optional<std::string> { return keyOf(row, merge); };
+        },
+        .order = table.decl().findTag("nstr") != nullptr ? "nstr" : "",
+        .afterMerge = [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow>,
+                          int) { renumber(rows, own, merge); }};
+    // An appended row starts at 0 in every amount; the row then merges into it.
+    open.missingRow = [&](const db::Record& source) {
+        db::Record row = appendedRow(table, source, reportKey(report), 1, merge);
+        for (const std::string& f : merge.amounts) row[f] = db::Decimal(0);
+        return row;
+    };
+    const consolidation::RowHook hook = [&merge](const db::Layout&, const db::Layout&) -> consolidation::RowMerge {
+        return [&merge](db::Record& to, const db::Record& from, int how) {
+            if (keyOf(to, merge) != keyOf(from, merge)) return false;
+            for (const std::string& f : merge.amounts) to[f] = combined(to[f], from[f], how == 0 ? 1 : -1, merge);
+            return true;
+        };
+    };
+    return consolidation::do_sum_uorg(tree, open, hook, op).changed;
 }
 
 void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& id, const KvkMerge& merge) {

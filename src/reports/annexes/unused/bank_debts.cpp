@@ -2,7 +2,7 @@
 
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/kekv_rollup.h"
-#include "framework/annex/row_number_merge.h"
+#include "framework/annex/key_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "reports/annexes/unused/unused_annexes.h"
@@ -103,7 +103,7 @@ AnnexHooks bankDebtsHooks() {
         bankDebtTotals(form.table(), form.condition(), form.identity().naditp, form.identity().ddate);
     };
     hooks.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeByRowNumber(tree, form.table(), form.condition(), amounts(), op);
+        return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv}, op);
     };
     return hooks;
 }

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "framework/annex/row_number_merge.h"
+#include "framework/annex/key_merge.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "reports/annexes/unused/unused_annexes.h"
@@ -113,7 +113,7 @@ AnnexDeclaration programmeTransfers() {
 AnnexHooks programmeTransfersHooks() {
     AnnexHooks hooks;
     hooks.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeByRowNumber(tree, form.table(), form.condition(), {"sum"}, op, false);
+        return mergeByKey(tree, form.table(), form.condition(), {.amounts = {"sum"}, .appendMissing = false}, op);
     };
     return hooks;
 }
