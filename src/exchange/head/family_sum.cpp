@@ -72,7 +72,8 @@ constexpr std::string_view kSumsLeft = "Суми за деревом не оно
 
 // Adds the subordinate's cells into the parent's; a sum wider than its field stops the walk naming `from`.
 void addRow(db::Record& parent, const db::Record& subordinate, const std::vector<std::string>& cells,
-            const framework::consolidation::FieldWidths& widths, const framework::consolidation::OrgLink& from) {
+            const framework::consolidation::FieldWidths& widths,
+            const framework::consolidation::OrgLink& from) {
     for (const auto& cell : cells) {
         const auto at = subordinate.layout().find(cell);
         if (!at) continue;

@@ -17,7 +17,8 @@ bool mergeByKey(const consolidation::OrgTree& tree, db::Table& table, const repo
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = report},
-        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = merge.key},
+        .carryUp =
+            framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = merge.key},
         .hookReads = reads};
     if (merge.appendMissing)
         open.missingRow = [&](const db::Record& source) {

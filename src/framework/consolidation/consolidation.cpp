@@ -269,9 +269,10 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         std::vector<PlacedRow> placed;
         const OrgLink* org = nullptr;
         const RowPlacement* placing = nullptr;
-        const RowHook merge = !open.orgMerge ? hook : [&open, &org](const db::Layout& target, const db::Layout& source) {
-            return open.orgMerge(*org)(target, source);
-        };
+        const RowHook merge =
+            !open.orgMerge ? hook : [&open, &org](const db::Layout& target, const db::Layout& source) {
+                return open.orgMerge(*org)(target, source);
+            };
         RowPlacement placement(report, std::move(own), carry,
                                !open.afterMerge ? merge : keepingPlaced(merge, org, placing, placed), op,
                                open.keys);

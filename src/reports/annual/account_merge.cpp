@@ -69,7 +69,8 @@ bool mergeSubordinateAccounts(const consolidation::OrgTree& tree, db::Table& tab
                               const report::ReportCondition& condition, int op) {
     std::vector<db::Record> own = table.fetch(condition.toQuery(table.decl()));
     const bool consolidated = !own.empty() && own.front()["is_sum"].logical();
-    const bool ownTotal = std::ranges::any_of(own, [](const db::Record& r) { return nstrOf(r) == kTotalRow; });
+    const bool ownTotal =
+        std::ranges::any_of(own, [](const db::Record& r) { return nstrOf(r) == kTotalRow; });
     std::int64_t appended = lastRowNumber(own);
     consolidation::OpenReport open{
         .report = table,
@@ -106,11 +107,12 @@ bool mergeSubordinateAccounts(const consolidation::OrgTree& tree, db::Table& tab
 }
 
 bool copySubordinateRows(const consolidation::OrgTree& tree, db::Table& table,
-                             const report::ReportCondition& condition, int op) {
+                         const report::ReportCondition& condition, int op) {
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = condition},
-        .carryUp = report::CarryUp{.policy = report::CarryPolicy::Copy, .leftOut = {kTotalRow}, .fromOrg = "uorg"}};
+        .carryUp =
+            report::CarryUp{.policy = report::CarryPolicy::Copy, .leftOut = {kTotalRow}, .fromOrg = "uorg"}};
     return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum({}), op).changed;
 }
 

@@ -25,7 +25,7 @@ bool mergeSubordinateAccounts(const framework::consolidation::OrgTree& tree, db:
 // last subordinate first, in stored order), numbered on after the report's own rows across them. The own
 // rows stay, marked consolidated on adding and not on taking away.
 bool copySubordinateRows(const framework::consolidation::OrgTree& tree, db::Table& report,
-                             const framework::report::ReportCondition& condition, int op);
+                         const framework::report::ReportCondition& condition, int op);
 
 // The older annexes: the subordinates' rows (the last subordinate first) go each into the first own row
 // of its number, over `amounts`, an own -1 kept and a subordinate's -1 adding nothing; a number the report

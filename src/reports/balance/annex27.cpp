@@ -55,7 +55,8 @@ AnnexHooks annex27Hooks() {
     return {.totals = [](AnnexForm& form) { annex27Totals(form.table(), form.condition()); },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv}, op);
+                    return mergeByKey(tree, form.table(), form.condition(),
+                                      {.amounts = amounts(), .key = kProgrammeKekv}, op);
                 }};
 }
 

@@ -76,7 +76,8 @@ AnnexHooks annex33Hooks() {
                 },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv}, op);
+                    return mergeByKey(tree, form.table(), form.condition(),
+                                      {.amounts = amounts(), .key = kProgrammeKekv}, op);
                 }};
 }
 

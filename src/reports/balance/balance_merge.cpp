@@ -60,10 +60,11 @@ namespace {
 consolidation::KeyHook bookNumbers(const db::Table& report) {
     return [&report](const db::Table& table) -> consolidation::RowKeyOf {
         const db::Table book = db::Table::stored(table.container(), "bal_spr", table.schema());
-        return [books = BalanceBooks::read(book, nullptr), own = &table == &report](
-                   const db::Record& row) -> std::optional<std::string> {
+        return [books = BalanceBooks::read(book, nullptr),
+                own = &table == &report](const db::Record& row) -> std::optional<std::string> {
             const BookRow* at = books.row(row["p_bal_spr"].text());
-            if (at != nullptr && !at->isGroup && !row["is_del"].logical()) return "row " + std::to_string(at->nstr);
+            if (at != nullptr && !at->isGroup && !row["is_del"].logical())
+                return "row " + std::to_string(at->nstr);
             if (own) return "own " + std::to_string(row.recno());
             return std::nullopt;
         };
@@ -79,15 +80,16 @@ bool sumSubordinateBalances(const consolidation::OrgTree& tree, db::Table& table
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = report},
-        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge,
-                                              .key = {"p_bal_spr"}},
+        .carryUp =
+            framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {"p_bal_spr"}},
         .hookReads = {"p_bal_spr", "is_del", "beg", "end", "endr"},
         .keys = bookNumbers(table),
         .order = "nord"};
     open.orgMerge = [&](const consolidation::OrgLink& org) -> consolidation::RowHook {
         return [&widths, nord, org](const db::Layout& target, const db::Layout& source) {
             std::vector<std::pair<std::size_t, std::size_t>> cells;
-            for (const std::string_view field : kAmountFields) cells.emplace_back(target.at(field), source.at(field));
+            for (const std::string_view field : kAmountFields)
+                cells.emplace_back(target.at(field), source.at(field));
             return consolidation::onePerReportRow(
                 [&widths, nord, org, cells](db::Record& own, const db::Record& sub, int how) {
                     for (const auto& [to, from] : cells) {

@@ -95,7 +95,8 @@ bool consolidateLabour(db::Container& branch, text::Date date,
                 if (code == kShaftsOnlyRow && kind != 1 && !from["is_sum"].logical()) return true;
                 for (const auto& [to, at] : cells) {
                     const db::Decimal value = from.at(at).decimal();
-                    const db::Decimal sum = how == 0 ? row.at(to).decimal() + value : row.at(to).decimal() - value;
+                    const db::Decimal sum =
+                        how == 0 ? row.at(to).decimal() + value : row.at(to).decimal() - value;
                     if (!widths.fits(to, sum.mantissa(), sum.scale())) widths.refuse(to, sum, org, code);
                     row.at(to) = sum;
                 }

@@ -92,7 +92,7 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
          {"nstr", "nomer", "sum_min"},
          {"1 1 7.00", "2 1.1 0.00", "3 1.2 0.00", "4 2 0.00", "5 3 0.00", "6 4 0.00", "7 5 0.00", "8 6 0.00",
           "9 7 0.00", "10 0 1.00"}},
-        // Annex 33: one row a programme and KEKV, though 1101 / 3210 and 1102 / 2210 share row number 1104210.
+        // Annex 33: a row a programme and KEKV, 1101 / 3210 and 1102 / 2210 sharing row number 1104210.
         {"form_dod232y",
          {{{"kpk", 1102}, {"kekv", 2210}, {"nstr", 1104210}, {"c1", db::Decimal(10)}}},
          {{{"kpk", 1101}, {"kekv", 3210}, {"nstr", 1104210}, {"c1", db::Decimal::fromMantissa(500, 2)}}},

@@ -251,7 +251,8 @@ TEST_F(AnnualAnnexes, Annex23KeepsItsOwnRowsOverAddSubtractCarryUpAndAddAgain) {
         int op;
         std::string rows;
         bool consolidated;
-    } steps[] = {{0, a2First, true}, {0, a2First, true}, {1, "1 Власна 99.00/0.00", false}, {0, a2First, true}};
+    } steps[] = {
+        {0, a2First, true}, {0, a2First, true}, {1, "1 Власна 99.00/0.00", false}, {0, a2First, true}};
     for (const Step& step : steps) {
         form->do_sum_uorg(step.op);
         EXPECT_EQ(institutions("A"), step.rows) << "op " << step.op;
@@ -423,7 +424,8 @@ TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
     EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний, Лікарня, Школа:9.00;"))
         << lines("A", "form_dod29y");
     programmes->do_sum_uorg(1);
-    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний:1.00;")) << "taking back keeps the typed name";
+    EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний:1.00;"))
+        << "taking back keeps the typed name";
     programmes->do_sum_uorg(0);
     EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10:Власний, Лікарня, Школа:9.00;"))
         << "added again: " << lines("A", "form_dod29y");

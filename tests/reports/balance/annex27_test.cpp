@@ -100,9 +100,10 @@ TEST_F(Annex27, TheCarryUpKeepsProgrammesWhoseRowNumbersMeetApart) {
         SCOPED_TRACE(reversed);
         if (reversed) reverseChildren("A");
         makeCurrent("A1");
-        framework::annex::AnnexForm leaf(annex27(2026), annex27Hooks(),
-                                         framework::report::ReportTables{table("A1", "dod_akb_y"), table("A1", "zachto")},
-                                         framework::report::ReportEnv{.gOrMBud = 1});
+        framework::annex::AnnexForm leaf(
+            annex27(2026), annex27Hooks(),
+            framework::report::ReportTables{table("A1", "dod_akb_y"), table("A1", "zachto")},
+            framework::report::ReportEnv{.gOrMBud = 1});
         leaf.open(kReport);
         leaf.do_sum_org_all();
         EXPECT_EQ(rows(1101, 3210), "1104210 5.00  ");
@@ -118,7 +119,9 @@ TEST_F(Annex27, ThePrintCarriesEachRowsReportTypeAsAbc) {
     const auto abc = std::ranges::find(rescur.fields, std::string("abc"), &lotrix::MemoryField::name);
     ASSERT_NE(abc, rescur.fields.end());
     ASSERT_EQ(rescur.rows.size(), 1U);
-    EXPECT_EQ(std::get<std::int32_t>(rescur.rows.front()[static_cast<std::size_t>(abc - rescur.fields.begin())]), 1);
+    EXPECT_EQ(
+        std::get<std::int32_t>(rescur.rows.front()[static_cast<std::size_t>(abc - rescur.fields.begin())]),
+        1);
 }
 
 TEST(Annex27Declaration, HeadersCarryTheReportYear) {

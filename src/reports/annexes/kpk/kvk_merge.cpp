@@ -1,8 +1,8 @@
 #include "reports/annexes/kpk/kvk_merge.h"
 
 #include <algorithm>
-#include <span>
 #include <optional>
+#include <span>
 
 #include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
@@ -116,10 +116,12 @@ bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::T
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = report},
-        .carryUp = framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {merge.key}},
+        .carryUp =
+            framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {merge.key}},
         .hookReads = reads,
         .keys = [&merge](const db::Table&) -> consolidation::RowKeyOf {
-            return [&merge](const db::Record& row) -> std::optional<std::string> { return keyOf(row, merge); };
+            return
+                [&merge](const db::Record& row) -> std::optional<std::string> { return keyOf(row, merge); };
         },
         .order = table.decl().findTag("nstr") != nullptr ? "nstr" : "",
         .afterMerge = [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow>,
@@ -130,10 +132,12 @@ bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::T
         for (const std::string& f : merge.amounts) row[f] = db::Decimal(0);
         return row;
     };
-    const consolidation::RowHook hook = [&merge](const db::Layout&, const db::Layout&) -> consolidation::RowMerge {
+    const consolidation::RowHook hook = [&merge](const db::Layout&,
+                                                 const db::Layout&) -> consolidation::RowMerge {
         return [&merge](db::Record& to, const db::Record& from, int how) {
             if (keyOf(to, merge) != keyOf(from, merge)) return false;
-            for (const std::string& f : merge.amounts) to[f] = combined(to[f], from[f], how == 0 ? 1 : -1, merge);
+            for (const std::string& f : merge.amounts)
+                to[f] = combined(to[f], from[f], how == 0 ? 1 : -1, merge);
             return true;
         };
     };
