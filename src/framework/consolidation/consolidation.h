@@ -34,9 +34,10 @@ struct PlacedRow {
     db::Record row;
     std::size_t into = 0;
 };
-// A step after the merge over the report's rows that take part (in the order of `OpenReport::order`) and
-// the subordinates' rows merged into them, told the operation; the cells it changes are written with the
-// merge.
+// A step after the merge over the report's rows that take part (in the order of `OpenReport::order`, the
+// rows made for missing keys after them) and the subordinates' rows merged into them, told the operation;
+// the cells it changes are written with the merge. It recomputes what does not add (ratios, numbers,
+// names); the adding is the merge's, which checks the widths.
 using AfterMergeHook =
     std::function<void(std::vector<db::Record>& rows, std::span<const PlacedRow> placed, int op)>;
 // The database a subordinate's rows are read from.
@@ -90,8 +91,8 @@ struct ConsolidationResult {
 // Adds (op 0) or subtracts the direct subordinates' rows into the open report and toggles is_sum on
 // its rows. A list form (Append, Copy) takes out the rows that came from subordinates (by the carry's
 // fromOrg) and, adding, appends the subordinates' rows afresh; its own rows stay, is_sum set on adding
-// and cleared on subtracting. Without a subordinate, or with an empty report that is no list, nothing is
-// read or written.
+// and cleared on subtracting. Without a subordinate, or with an empty report that is no list and makes no
+// rows for missing keys, nothing is read or written.
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op);
 // The same over the given subordinates. One whose database is the open report's own works in its
 // parent's folder: its rows are the report's, counted once, and the others are added.
