@@ -36,7 +36,7 @@ QWidget* openTreasuryWindow(const treasury::TreasuryLayout& layout, const shell:
 
 reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
     auto dialogs = treasury::ui::qtDialogs(mainWindow);
-    dialogs.runRep = runReportTemplate;
+    dialogs.runRep = templateRunner({});
     // The workbook opens in the desktop's spreadsheet program; a desktop without one says so.
     dialogs.openFile = [](const std::filesystem::path& file) { openOnDesktop(file.string(), "Excel"); };
     return treasury::ui::treasuryActions(std::move(dialogs));
