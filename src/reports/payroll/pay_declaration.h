@@ -67,7 +67,7 @@ struct PayDeclaration {
     // The sum button leaves the last row current (otherwise the first).
     bool lastRowAfterSum = false;
     // The code label shows the row's kod; otherwise it stays empty. The KPK label always shows the
-    // form's KPK ("По всем" for all programmes).
+    // form's KPK as a number.
     bool codeLabel = true;
     // The report generator's template of the word-processor document in the SAB folder; empty: none.
     std::string documentTemplate = {};

@@ -99,7 +99,7 @@ void PayForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), 
 report::InfoLabels PayForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
     if (current == nullptr) return {};
     report::InfoLabels labels{.code = {},
-                              .kpk = report::kpkLabel(identity().nkpk),
+                              .kpk = std::to_string(identity().nkpk),
                               .name = std::string(text::trimBlanks((*current)["cname"].text())),
                               .row = std::to_string((*current)["nstr"].decimal().rescaled(0).mantissa())};
     if (declaration_.codeLabel && current->layout().find("kod"))
