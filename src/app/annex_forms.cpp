@@ -296,7 +296,7 @@ void registerAnnexForms(FormRegistry& forms, AnnexWiring wiring) {
     }
     for (const framework::annex::AnnexDeclaration& annex :
          {annexes::annex13(), annexes::annex25(), annexes::annex26(), annexes::annex34(), annexes::annex35(),
-          annexes::kpk::annex32(), annexes::kpk::annex17(), annexes::kpk::annex27()}) {
+          annexes::annex38(), annexes::kpk::annex32(), annexes::kpk::annex17(), annexes::kpk::annex27()}) {
         forms.registerForm(framework::annex::annexFormDeclaration(annex),
                            [annex, shared](const shell::menu::FormValues& values, QWidget* parent) {
                                return openAnnexWindow(annex, values, parent, *shared,

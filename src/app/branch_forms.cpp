@@ -133,7 +133,7 @@ branch::BrandPrintRequest brandPrintRequest() {
             .rootName = std::move(context.rootName),
             .signatures = std::move(context.signatures),
             .subordinates = std::move(context.subordinates),
-            .run = runReportTemplate};
+            .run = templateRunner({})};
 }
 
 // Runs a print, its failure said.
@@ -163,7 +163,7 @@ QWidget* openLabourReport(const shell::menu::FormValues& values, QWidget* parent
             parent);
         report->setPrintHooks({.askPeriod = [report] { return branch::ui::askPeriod(report); },
                                .request = labourPrintRequest,
-                               .run = runReportTemplate,
+                               .run = templateRunner({}),
                                .byIord = [] { return subordinatesOfCurrent(true); },
                                .preview = previewOn(window)});
         if (shell::isBranchEdition(shell::appState()))
@@ -205,7 +205,7 @@ QWidget* openLetterMapReport(const shell::menu::FormValues& values, QWidget* par
                                                        &window.toolbars(), parent);
         opened->setPrintHooks({.askPeriod = [opened] { return branch::ui::askPeriod(opened); },
                                .context = branchPrintContext,
-                               .run = runReportTemplate});
+                               .run = templateRunner({})});
         if (decl.helpPage && shell::isBranchEdition(shell::appState()))
             opened->setHelp([page = decl.helpPage] { shell::config::openHelpPage(page); });
         return opened;
@@ -252,7 +252,7 @@ QWidget* openPlanReport(const shell::menu::FormValues& values, QWidget* parent, 
             new branch::ui::PlanWindow(currentBranchDb(), *date, currentChildren, &window.toolbars(), parent);
         report->setPrints({.askPeriod = [report] { return branch::ui::askPeriod(report); },
                            .context = branchPrintContext,
-                           .run = runReportTemplate});
+                           .run = templateRunner({})});
         if (shell::isBranchEdition(shell::appState()))
             report->setHelp([] { shell::config::openHelpPage("ugol/topic10.html"); });
         return report;
@@ -367,8 +367,8 @@ void registerBranchForms(FormRegistry& forms, MainWindow& window) {
     forms.registerForm("fact_analize", [](const shell::menu::FormValues&, QWidget* parent) -> QWidget* {
         try {
             return new branch::ui::FactAnalysisWindow(
-                currentBranchDb(), shell::today(), {.request = factAnalysisRequest, .run = runReportTemplate},
-                parent);
+                currentBranchDb(), shell::today(),
+                {.request = factAnalysisRequest, .run = templateRunner({})}, parent);
         } catch (const db::DbError& e) {
             stop(e.what());
             return nullptr;

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QFile>
 
-#include "app/desktop_open.h"
+#include "app/kept_document.h"
 #include "app/form_registry.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
@@ -48,7 +48,7 @@ energy::PrintPlace printPlace() {
     return {.sab = fs::workFolder(),
             .ustanova = ustanova ? std::string(text::trimBlanks(*ustanova)) : std::string(),
             .kpkSum = kpkSum && *kpkSum == db::Decimal(1),
-            .runRep = runReportTemplate};
+            .runRep = templateRunner({})};
 }
 
 std::vector<framework::consolidation::OrgLink> subordinates() {
@@ -76,12 +76,13 @@ void discardOlder(const std::filesystem::path& file) {
     if (QFile::exists(old) && !QFile::moveToTrash(old)) QFile::remove(old);
 }
 
-// Writes the workbook in place of its older file and opens it with the desktop's program.
-void saveAndOpen(const office::Workbook& book) {
+// Writes the workbook in place of its older file in the work folder, keeps it in the user's documents
+// folder with the report's date in its name and opens it with the desktop's program.
+void saveAndOpen(const office::Workbook& book, const text::Date& date) {
     discardOlder(book.path());
     std::filesystem::create_directories(book.path().parent_path());
     book.save();
-    openWrittenDocument(book.path(), "Excel");
+    openKeptDocument(book.path(), documentPeriod(date), "Excel");
 }
 
 // The old layout's workbooks by carrier, one per picked book row that has lines; an entry's older file
@@ -102,7 +103,7 @@ void carrierWorkbooks(energy::ui::EnergyReportWindow& w, const std::string& pick
             discardOlder(file);
             continue;
         }
-        saveAndOpen(energy::carrierWorkbook(entry, file, w.id().date, place.ustanova));
+        saveAndOpen(energy::carrierWorkbook(entry, file, w.id().date, place.ustanova), w.id().date);
     }
 }
 
@@ -143,7 +144,8 @@ energy::ui::EnergyWindowServices services(QWidget* owner) {
                         const energy::PrintPlace place = printPlace();
                         const std::string code = picked && !group.empty() ? group : w.kpkText();
                         saveAndOpen(energy::groupWorkbook(lines, place.sab / "zvit.xlsx", w.id().date,
-                                                          place.ustanova, code, !hasSubordinates));
+                                                          place.ustanova, code, !hasSubordinates),
+                                    w.id().date);
                     });
                 },
             .printsvtotalstr =

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/kept_document.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "platform/db/container.h"
@@ -61,7 +62,8 @@ QWidget* openReport(const FormValues& values, FormRegistry& forms, MainWindow& w
         auto report = std::make_unique<execution::InfReport>(
             *period, framework::report::currentPlaces(shell::appState()));
         execution::ui::InfActions actions{.sabFolder = fs::workFolder(),
-                                          .runRep = runReportTemplate,
+                                          .runRep =
+                                              templateRunner(documentPeriod(period->start, period->end)),
                                           .import = [&forms, &window](execution::InfReport& r) {
                                               forms.ask("inf_vorlen", valuesOf(r.form().period()), &window);
                                           }};

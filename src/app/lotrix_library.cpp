@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
-#include "app/desktop_open.h"
+#include "app/kept_document.h"
 #include "lotrix/engine/core/run_flags.h"
 #include "lotrix/engine/core/template_kind.h"
 #include "platform/fs/program_folder.h"
@@ -44,7 +44,7 @@ std::string LotrixLibrary::about() const {
 
 std::filesystem::path installedTemplates() { return fs::programFolder() / "SAB"; }
 
-void runReportTemplate(const std::filesystem::path& templ) {
+void runReportTemplate(const std::filesystem::path& templ, std::string_view period) {
     const LotrixLibrary library(fs::programFolder());
     using RunRepFn = int (*)(const char*, int);
     auto* run = reinterpret_cast<RunRepFn>(library.symbol("RunRep"));
@@ -70,7 +70,13 @@ void runReportTemplate(const std::filesystem::path& templ) {
         lotrix::outputFileName(lotrix::templateKindOf(templ.string()), templ.stem().string());
     std::filesystem::remove(document, ec);
     run(templ.string().c_str(), kWorkInTemplateFolder | kDoNotOpenOutput);
-    if (std::filesystem::is_regular_file(document, ec)) openWrittenDocument(document, "Друк");
+    if (std::filesystem::is_regular_file(document, ec)) openKeptDocument(document, period, "Друк");
+}
+
+std::function<void(const std::filesystem::path&)> templateRunner(std::string period) {
+    return [period = std::move(period)](const std::filesystem::path& templ) {
+        runReportTemplate(templ, period);
+    };
 }
 
 }  // namespace pelt::app

@@ -1,7 +1,9 @@
 #pragma once
 // The report-generator library, loaded by file name from the program folder when a print needs it.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace pelt::app {
 
@@ -31,9 +33,13 @@ std::filesystem::path installedTemplates();
 
 // RunRep of the report generator over `templ`, a template in the folder that holds its data tables (the
 // work folder): the installed template of that name is copied there first (a template the print wrote
-// itself, which is not installed, is run as it is); the generator works in that folder and the document
-// it writes opens from there with the desktop's program, or the user is told its name and folder. A
-// library that does not load or a template that is neither installed nor written says why.
-void runReportTemplate(const std::filesystem::path& templ);
+// itself, which is not installed, is run as it is); the generator works in that folder, and the document
+// it writes is kept in the user's documents folder with `period` in its name and opened from there
+// (openKeptDocument). A library that does not load or a template that is neither installed nor written
+// says why.
+void runReportTemplate(const std::filesystem::path& templ, std::string_view period = {});
+
+// runReportTemplate with `period`, for the prints that are handed a runner of templates.
+std::function<void(const std::filesystem::path&)> templateRunner(std::string period);
 
 }  // namespace pelt::app

@@ -52,7 +52,7 @@ tax::ui::BenefitHooks benefitHooks(MainWindow& window) {
                       .nl = static_cast<int>(state.settingNumber("NL").rounded(0).mantissa()),
                       .valuta = state.settingText("VALUTA")},
             .sabFolder = fs::workFolder(),
-            .runRep = runReportTemplate,
+            .runRep = templateRunner({}),
             .signatureRows = [&window] { return print::ui::askSignatureRows(&window); }};
 }
 

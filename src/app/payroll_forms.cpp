@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/kept_document.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "app/row_book_opener.h"
@@ -48,12 +49,12 @@ constexpr BookForm kBooks[] = {
 };
 
 // The prints previewed in the program's print preview, the signature rows asked first.
-payroll::ui::PayActions printActions(QWidget* owner) {
+payroll::ui::PayActions printActions(QWidget* owner, const std::string& period) {
     const payroll::PrintDialogs dialogs{
         .preview =
             [owner](const std::string& html) { print::previewHtml(QString::fromStdString(html), owner); },
         .signatureRows = [owner] { return print::ui::askSignatureRows(owner); },
-        .runRep = runReportTemplate,
+        .runRep = templateRunner(period),
         .sabFolder = fs::workFolder()};
     return {
         .printrep =
@@ -76,7 +77,8 @@ QWidget* openPayWindow(const std::string& name, const shell::menu::FormValues& v
         auto report = std::make_unique<payroll::PayReport>(payroll::payDeclaration(name), *id,
                                                            framework::report::currentEnv(state),
                                                            framework::report::currentPlaces(state));
-        auto* opened = new payroll::ui::PayWindow(std::move(report), printActions(&window), parent);
+        auto* opened = new payroll::ui::PayWindow(std::move(report),
+                                                  printActions(&window, documentPeriod(id->ddate)), parent);
         opened->setToolbars(&window.toolbars());
         return opened;
     } catch (const framework::report::ReportOpenError& e) {

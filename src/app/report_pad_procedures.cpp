@@ -6,6 +6,7 @@
 
 #include "app/command_handler.h"
 #include "app/form_registry.h"
+#include "app/kept_document.h"
 #include "app/lotrix_library.h"
 #include "app/main_window.h"
 #include "platform/fs/work_folder.h"
@@ -69,7 +70,8 @@ void registerReportPadProcedures(FormRegistry& forms, CommandHandler& commands, 
                 shell::messages().show(shell::MessageIcon::Stop, "Помилка", e.what());
                 return;
             }
-            runReportTemplate(work / std::filesystem::path(name).filename());
+            runReportTemplate(work / std::filesystem::path(name).filename(),
+                              documentPeriod(shell::appState().settingDate("CUR_DATE")));
         });
     // The energy reference book opens behind the administrator's access code; a wrong code says nothing.
     commands.registerProcedure(std::string(procedures::open_energo_spr), [&forms, &window](const auto&) {

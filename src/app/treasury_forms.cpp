@@ -1,7 +1,7 @@
 #include "app/treasury_forms.h"
 
 #include "app/check_setup.h"
-#include "app/desktop_open.h"
+#include "app/kept_document.h"
 #include "app/lotrix_library.h"
 
 #include <memory>
@@ -36,9 +36,10 @@ QWidget* openTreasuryWindow(const treasury::TreasuryLayout& layout, const shell:
 
 reports::treasury::ui::TreasuryActions treasuryActions(QWidget* mainWindow) {
     auto dialogs = treasury::ui::qtDialogs(mainWindow);
-    dialogs.runRep = runReportTemplate;
-    // The workbook opens in the desktop's spreadsheet program; a desktop without one says so.
-    dialogs.openFile = [](const std::filesystem::path& file) { openOnDesktop(file.string(), "Excel"); };
+    dialogs.runRep = templateRunner({});
+    // The workbook is kept with the user's documents and opens in the desktop's spreadsheet program; a
+    // desktop without one says so.
+    dialogs.openFile = [](const std::filesystem::path& file) { openKeptDocument(file, {}, "Excel"); };
     return treasury::ui::treasuryActions(std::move(dialogs));
 }
 

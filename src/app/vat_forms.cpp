@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/form_registry.h"
+#include "app/kept_document.h"
 #include "app/main_window.h"
 #include "framework/print/print_service.h"
 #include "framework/print/ui/print_document.h"
@@ -37,7 +38,11 @@ tax::TaxHooks taxHooks(MainWindow& window) {
         .boss = state.settingText("BOSS"),
         .buh = state.settingText("BUH"),
         .buhName = state.settingText("BUH_NAME"),
-        .currentYear = shell::today().year};
+        .currentYear = shell::today().year,
+        .keepDocument =
+            [](const std::filesystem::path& written, const text::Date& date) {
+                openKeptDocument(written, documentPeriod(date), "Excel");
+            }};
 }
 
 std::shared_ptr<db::Container> reportDatabase() {

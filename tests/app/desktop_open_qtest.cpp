@@ -62,10 +62,14 @@ private slots:
         }
     }
 
-    // A print's document that the desktop cannot open is named with the folder it was written to, so
-    // that the user can open it by hand; one that opens says nothing.
+    // A print's document is kept in the documents folder with its period, a second one beside it; one
+    // that the desktop cannot open is named with that folder, so that the user can open it by hand; one
+    // that opens says nothing.
     void aPrintWhoseDocumentCannotBeOpenedNamesItAndItsFolder() {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir_.path().string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir_ / "config").string()));
+        qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString((dir_ / "docs").string()));
+        const std::filesystem::path kept = dir_ / "docs" / "Pelt";
         const std::filesystem::path work = fs::workFolder();
         QCOMPARE(work.parent_path(), dir_.path());
         test::writeBytes(work / "note.txs", text::toCp1251("Звіт"));
@@ -75,10 +79,12 @@ private slots:
             std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
             qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
             test::ScopedMessages messages;
-            app::runReportTemplate(work / "note.txs");
+            app::runReportTemplate(work / "note.txs", "2026-09-30");
             QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCOMPARE(text::fromCp1251(test::readBytes(work / "note.TXT")), std::string("Звіт"));
+            const std::string name = opens ? "note_2026-09-30_2.TXT" : "note_2026-09-30.TXT";
+            QCOMPARE(text::fromCp1251(test::readBytes(kept / name)), std::string("Звіт"));
+            QVERIFY(!std::filesystem::exists(work / "note.TXT"));
             if (opens) {
                 QVERIFY(messages->shown.empty());
                 continue;
@@ -87,7 +93,7 @@ private slots:
             QCOMPARE(messages->shown[0].title, std::string("Друк"));
             const std::string& said = messages->shown[0].text;
             QVERIFY2(said.find("немає програми") != std::string::npos, said.c_str());
-            QVERIFY2(said.find("Документ «note.TXT» записано в папку «" + work.string() + "».") !=
+            QVERIFY2(said.find("Документ «" + name + "» записано в папку «" + kept.string() + "».") !=
                          std::string::npos,
                      said.c_str());
         }

@@ -2,10 +2,13 @@
 // reach them: created, filled from the organisation, totalled and written as their XML declarations.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
@@ -155,6 +158,38 @@ private slots:
         set->writeXml();
         QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
         QVERIFY(!std::filesystem::exists(r.dir / "missing"));
+        set->listWindow()->close();
+    }
+
+    // At its opening size in a main window of 1366x768 the card shows every caption and check box whole.
+    void prkpCardOpensWithNothingCut() {
+        Registered r;
+        r.main->resize(1366, 768);
+        test::ScopedMessages messages;
+        PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
+        QVERIFY(set != nullptr);
+        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        set->listWindow()->cmdCreate->click();
+        auto* card = set->card();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QCoreApplication::processEvents();
+        const QWidget* viewport = card->findChild<QScrollArea*>()->viewport();
+        for (QWidget* shown : card->findChildren<QWidget*>()) {
+            if (!shown->isVisibleTo(card)) continue;
+            const auto* label = qobject_cast<QLabel*>(shown);
+            const auto* check = qobject_cast<QCheckBox*>(shown);
+            if ((label == nullptr || label->wordWrap()) && check == nullptr) continue;
+            const QString text = label != nullptr ? label->text() : check->text();
+            // Whole: as wide as its text needs, and inside the part of the page the card shows.
+            const QRect at(shown->mapTo(viewport, QPoint(0, 0)), shown->size());
+            QVERIFY2(shown->width() >= shown->sizeHint().width() && at.right() <= viewport->width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 wide, ends at %4 of %5")
+                                    .arg(text)
+                                    .arg(shown->width())
+                                    .arg(shown->sizeHint().width())
+                                    .arg(at.right())
+                                    .arg(viewport->width())));
+        }
         set->listWindow()->close();
     }
 

@@ -42,6 +42,8 @@ class ReportPadProceduresTest : public QObject {
 private slots:
     void init() {
         dir_ = std::make_unique<test::TempDir>();
+        qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString((*dir_ / "docs").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((*dir_ / "config").string()));
         shell::appState().lcfileini = *dir_ / "vuz.ini";
         text::WriteFileIni(shell::appState().lcfileini, "OTHER", "SUPPORT_TEL", " 0 800 123 ");
         shell::appState().gEn = true;

@@ -1,6 +1,7 @@
 // Two copies of the program on one installation print the same report at the same moment: each writes its
-// data table and fills the installed template in a work folder of its own, opens its own document from
-// there, and leaves nothing behind when it ends.
+// data table and fills the installed template in a work folder of its own, keeps its own document in the
+// user's documents folder under a name of its own with the period, opens it from there, and leaves no
+// work folder behind when it ends; both documents are still there afterwards.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kept_document.h"
 #include "app/lotrix_library.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -30,9 +33,8 @@ namespace {
 using namespace pelt;
 namespace execution = reports::payroll::execution;
 
-// Stands in for the desktop's opener: keeps a copy of what it was given and the path it was given.
-constexpr std::string_view kOpener =
-    "#!/bin/sh\n/bin/cp \"$1\" \"$RECORD/$$.xml\"\necho \"$1\" >> \"$RECORD/opened\"\n";
+// Stands in for the desktop's opener: records the path it was given.
+constexpr std::string_view kOpener = "#!/bin/sh\necho \"$1\" >> \"$RECORD/opened\"\n";
 
 struct Copy {
     const char* name;
@@ -59,7 +61,7 @@ int printOnce(const Copy& copy, int ready, int go) {
                             char c = 1;
                             (void)!write(ready, &c, 1);
                             (void)!read(go, &c, 1);
-                            app::runReportTemplate(templ);
+                            app::runReportTemplate(templ, app::documentPeriod(q1.start, q1.end));
                         });
     QElapsedTimer waited;
     waited.start();
@@ -87,9 +89,13 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-TEST(TwoCopiesPrint, EachCopyFillsItsOwnDocumentInItsOwnFolderAndRemovesItAtTheEnd) {
+TEST(TwoCopiesPrint, EachCopyKeepsItsOwnDocumentAndRemovesItsWorkFolderAtTheEnd) {
     const test::TempDir runtime;
     const test::TempDir record;
+    const test::TempDir home;
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (home / "Документи").c_str(), 1);
+    const std::filesystem::path kept = home / "Документи" / "Pelt";
     std::filesystem::create_directories(record / "bin");
     test::writeBytes(record / "bin" / "xdg-open", kOpener);
     std::filesystem::permissions(record / "bin" / "xdg-open", std::filesystem::perms::owner_all);
@@ -138,20 +144,20 @@ TEST(TwoCopiesPrint, EachCopyFillsItsOwnDocumentInItsOwnFolderAndRemovesItAtTheE
     setenv("PATH", path.c_str(), 1);
     unsetenv("RECORD");
 
-    const std::vector<std::string> opened = lines(test::readBytes(record / "opened"));
-    ASSERT_EQ(opened.size(), 2U);
-    EXPECT_NE(std::filesystem::path(opened[0]).parent_path(), std::filesystem::path(opened[1]).parent_path());
-    for (const std::string& file : opened) {
-        EXPECT_EQ(std::filesystem::path(file).parent_path().parent_path(), runtime.path()) << file;
-        EXPECT_EQ(std::filesystem::path(file).filename(), "inf_kekv.xml");
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file).parent_path())) << file;
-    }
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+
+    // Each copy opened its own document in the documents folder, the period in both names.
+    std::vector<std::string> opened = lines(test::readBytes(record / "opened"));
+    std::ranges::sort(opened);
+    EXPECT_EQ(opened, (std::vector<std::string>{(kept / "inf_kekv_2026-01-01_2026-03-31.xml").string(),
+                                                (kept / "inf_kekv_2026-01-01_2026-03-31_2.xml").string()}));
+    // Their work folders went when they ended; the documents stay.
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
 
     // The two documents differ in each copy's own row and in nothing else.
     std::vector<std::vector<std::string>> documents;
-    for (const auto& entry : std::filesystem::directory_iterator(record.path()))
-        if (entry.path().extension() == ".xml") documents.push_back(cellTexts(test::readBytes(entry.path())));
+    for (const std::string& file : opened) documents.push_back(cellTexts(test::readBytes(file)));
     ASSERT_EQ(documents.size(), 2U);
     const auto holds = [](const std::vector<std::string>& cells, const std::string& text) {
         return std::ranges::find(cells, text) != cells.end();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -64,24 +65,37 @@ std::size_t characters(std::string_view text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The digits a numeric field keeps before the point; 0 when it sets no bound.
+int wholeDigits(const db::FieldDecl& field) {
+    if (field.width <= 0 || !field.isScaled()) return 0;
+    return field.width - field.decimals - (field.decimals > 0 ? 1 : 0);
+}
+
 // A number within the field's digits before and after the point.
 Read fitted(const db::FieldDecl& field, db::Decimal amount, bool fieldDecimals) {
     if (fieldDecimals && amount.rescaled(field.decimals) != amount)
         return refused(fmt::format("більше {} знаків після коми", field.decimals));
-    if (field.width > 0 && field.isScaled()) {
-        const int whole = field.width - field.decimals - (field.decimals > 0 ? 1 : 0);
-        const std::string digits = amount.rescaled(0).toString(0);
-        const auto count =
-            std::count_if(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (whole > 0 && count > whole) return refused(fmt::format("більше {} цифр до коми", whole));
+    if (const int whole = wholeDigits(field); whole > 0) {
+        // The whole part as written, not rounded: 99.99 has two digits before the point.
+        const std::string digits = amount.toString();
+        const auto count = std::count_if(digits.begin(), std::find(digits.begin(), digits.end(), '.'),
+                                         [](char c) { return c >= '0' && c <= '9'; });
+        if (count > whole) return refused(fmt::format("більше {} цифр до коми", whole));
     }
     return {db::Value(amount), {}};
+}
+
+// More digits than any amount holds.
+Read overlong(const db::FieldDecl& field) {
+    if (const int whole = wholeDigits(field); whole > 0)
+        return refused(fmt::format("більше {} цифр до коми", whole));
+    return refused("задовге число");
 }
 
 Read readNumber(const db::FieldDecl& field, std::string_view text, bool fieldDecimals) {
     if (text.empty()) return {db::Value(db::Decimal(0)), {}};
     const auto amount = db::Decimal::parse(text);
-    if (!amount) return refused("дозволено лише цифри, знак і кома");
+    if (!amount) return isNumberText(text) ? overlong(field) : refused("дозволено лише цифри, знак і кома");
     return fitted(field, *amount, fieldDecimals);
 }
 
@@ -154,6 +168,24 @@ std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view 
     return readCell(field, typed, rule).value;
 }
 
+bool isNumberText(std::string_view typed) {
+    const std::string_view text = text::trimBlanks(typed);
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if ((c == ',' || c == '.') && !point) {
+            point = true;
+        } else if (c != ' ') {
+            return false;
+        }
+    }
+    return digit;
+}
+
 std::string quotedText(std::string_view typed) {
     constexpr std::size_t kShown = 40;
     std::size_t at = 0;
@@ -162,6 +194,51 @@ std::string quotedText(std::string_view typed) {
         if (shown++ == kShown) return std::string(typed.substr(0, at)) + "…";
     }
     return std::string(typed);
+}
+
+namespace {
+
+// A printed form's column number: up to three digits and at most one letter after them.
+bool isColumnNumber(std::string_view line) {
+    const std::size_t digits = std::min(line.find_first_not_of("0123456789"), line.size());
+    if (digits == 0 || digits > 3) return false;
+    if (digits == line.size()) return true;
+    return characters(line.substr(digits)) == 1 && static_cast<unsigned char>(line[digits]) >= 'A';
+}
+
+// The caption's lines, a run of three or more dashes or underscores parting them as a line end does.
+std::vector<std::string> captionLines(std::string_view caption) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < caption.size();) {
+        const char c = caption[i];
+        const std::size_t run = std::min(caption.find_first_not_of(c, i), caption.size()) - i;
+        if (c == '\n' || ((c == '-' || c == '_') && run >= 3))
+            lines.emplace_back();
+        else
+            lines.back().append(caption.substr(i, run));
+        i += run;
+    }
+    std::erase_if(lines, [](std::string& line) {
+        line = std::string(text::trimBlanks(line));
+        return line.empty();
+    });
+    return lines;
+}
+
+}  // namespace
+
+std::string columnTitle(std::string_view caption) {
+    std::vector<std::string> lines = captionLines(caption);
+    if (lines.size() > 1 && isColumnNumber(lines.back())) lines.pop_back();
+    std::string title;
+    for (const std::string& line : lines) {
+        for (const char c : line) {
+            if (c == ' ' && (title.empty() || title.back() == ' ')) continue;
+            title += c;
+        }
+        title += ' ';
+    }
+    return std::string(text::trimBlanks(title));
 }
 
 std::string refusalMessage(std::string_view caption, std::string_view typed, std::string_view why) {

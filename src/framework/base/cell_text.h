@@ -51,8 +51,13 @@ CellRead readCell(const db::FieldDecl& field, std::string_view typed, const Cell
 std::optional<db::Value> parseCell(const db::FieldDecl& field, std::string_view typed,
                                    const CellRule& rule = kFormCells);
 
+// Whether a typed text is written as a number (a sign, digits, one comma or point), however long.
+bool isNumberText(std::string_view typed);
 // A typed text as a message quotes it: its first 40 characters and "…" when it is longer.
 std::string quotedText(std::string_view typed);
+// A grid caption as a message names its column, on one line: the lines of rules and the runs of three
+// or more dashes or underscores left out, and the column number of its last line ("2", "4а") too.
+std::string columnTitle(std::string_view caption);
 // The message of a refused cell: "Невірне значення «…» у колонці «Затверджено на рік»: <why>".
 std::string refusalMessage(std::string_view caption, std::string_view typed, std::string_view why);
 

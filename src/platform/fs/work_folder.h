@@ -1,8 +1,8 @@
 #pragma once
-// The work folder of this user and this running program: the report generator's data tables, the filled
-// documents and the workbooks that prints write go there, and open from there, so that two users of one
-// installation, or two copies of the program, never read each other's figures, and a program installed
-// read-only still prints.
+// The work folder of this user and this running program: the report generator's data tables and the
+// documents and workbooks that prints write go there (the documents are then kept in the user's documents
+// folder, documents_folder.h), so that two users of one installation, or two copies of the program, never
+// read each other's figures, and a program installed read-only still prints.
 #include <filesystem>
 
 namespace pelt::fs {

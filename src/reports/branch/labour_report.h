@@ -69,6 +69,8 @@ public:
     int addFromBook();
     // One value field of the row with that key; false when no live row of the date has it.
     bool write(std::string_view pkey, std::string_view field, const db::Decimal& value);
+    // The fields the values are stored in.
+    const db::TableDecl& valueFields() const { return report_.decl(); }
     bool removeRow(std::string_view pkey);
     std::int64_t removeAll();
     // Own plan and report values of the date to `decimals`; the kind columns stay.

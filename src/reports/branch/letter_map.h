@@ -78,6 +78,8 @@ public:
     virtual void setNull();
     // One stored value of the line with that key; false when no live row of the date has it.
     bool write(std::string_view pkey, std::string_view field, const db::Decimal& value);
+    // The fields the values are stored in.
+    const db::TableDecl& valueFields() const { return report_.decl(); }
     // One text field (a book key) of the line with that key.
     bool writeText(std::string_view pkey, std::string_view field, std::string_view text);
     // The book's formulas over the lines, results written by key in one transaction.

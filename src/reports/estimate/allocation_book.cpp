@@ -88,7 +88,9 @@ print::PrintTable bookTable(const std::string& name, const std::vector<BookLine>
                             bool obligations) {
     print::PrintTable t{name, {}, {}};
     if (obligations)
-        t.fields = {{"nreg", MemoryType::Integer}, {"sorder", MemoryType::Text}, {"napos", MemoryType::Text}};
+        // A registration number has up to ten digits, past what a 32-bit field holds; the layout formats
+        // it as a number.
+        t.fields = {{"nreg", MemoryType::Number}, {"sorder", MemoryType::Text}, {"napos", MemoryType::Text}};
     t.fields.push_back({"kpk", MemoryType::Integer});
     if (!obligations) t.fields.push_back({"pidstava", MemoryType::Text});
     t.fields.push_back({"dataiz", MemoryType::Date});
@@ -99,7 +101,7 @@ print::PrintTable bookTable(const std::string& name, const std::vector<BookLine>
     }
     for (const BookLine& l : lines) {
         std::vector<MemoryValue> row;
-        if (obligations) row = {int32(l.nreg), l.sorder, l.napos};
+        if (obligations) row = {db::Decimal(l.nreg), l.sorder, l.napos};
         row.emplace_back(int32(l.kpk));
         if (!obligations) row.emplace_back(l.pidstava);
         row.push_back(dateValue(l.dataiz));

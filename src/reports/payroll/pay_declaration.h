@@ -66,9 +66,9 @@ struct PayDeclaration {
     int currentIndexAfterList = 0;
     // The sum button leaves the last row current (otherwise the first).
     bool lastRowAfterSum = false;
-    // The KPK label shows the form's KPK as a number and the code label the row's kod; otherwise both
-    // stay empty.
-    bool kpkAndCodeLabels = true;
+    // The code label shows the row's kod; otherwise it stays empty. The KPK label always shows the
+    // form's KPK as a number.
+    bool codeLabel = true;
     // The report generator's template of the word-processor document in the SAB folder; empty: none.
     std::string documentTemplate = {};
     // MyQuarter names the quarter ("перший квартал" ...) instead of its months.

@@ -99,14 +99,11 @@ void PayForm::do_div_1000() { report::divideColumnsBy1000(table(), condition(), 
 report::InfoLabels PayForm::refreshinfo(const db::Record* current, const report::InfoLabels&) const {
     if (current == nullptr) return {};
     report::InfoLabels labels{.code = {},
-                              .kpk = {},
+                              .kpk = std::to_string(identity().nkpk),
                               .name = std::string(text::trimBlanks((*current)["cname"].text())),
                               .row = std::to_string((*current)["nstr"].decimal().rescaled(0).mantissa())};
-    if (declaration_.kpkAndCodeLabels) {
-        labels.kpk = std::to_string(identity().nkpk);
-        if (current->layout().find("kod"))
-            labels.code = std::string(text::trimBlanks((*current)["kod"].text()));
-    }
+    if (declaration_.codeLabel && current->layout().find("kod"))
+        labels.code = std::string(text::trimBlanks((*current)["kod"].text()));
     return labels;
 }
 

@@ -218,7 +218,7 @@ PayDeclaration expenseReport(std::string formName, std::string table, std::strin
             .fixedRows = [](const text::Date&) { return std::vector<FixedRow>{}; },
             .sumPasses = 4,
             .svodCodes = {"kekv"},
-            .kpkAndCodeLabels = false,
+            .codeLabel = false,
             .quarterWords = true};
 }
 

@@ -72,7 +72,13 @@ TEST(CellRule, RefusedTextSaysWhyWithTheLimit) {
         {N("sum_zat", 16, 2), "1.005", "більше 2 знаків після коми"},
         // N(16,2): 13 digits before the point.
         {N("sum_zat", 16, 2), "12345678901234", "більше 13 цифр до коми"},
+        // Past what any amount holds: still too long, not a wrong character.
+        {N("sum_zat", 16, 2), "12345678901234567890", "більше 13 цифр до коми"},
+        {N("sum_zat", 16, 2), "-1 234567890123456789,5", "більше 13 цифр до коми"},
         {N("sum_zat", 16, 2), "-1234567890123.45", ""},
+        // Thirteen nines and .99 fill the field; rounded, they would take a fourteenth digit.
+        {N("sum_zat", 16, 2), "9999999999999.99", ""},
+        {N("sum_zat", 16, 0), "9999999999999999", ""},
         {C("cname", 254), long1200, "не більше 254 символів, а введено 1200"},
         // Characters, not bytes; trailing blanks are not kept, so they do not count.
         {C("cname", 5), "Київ  ", ""},
@@ -86,6 +92,23 @@ TEST(CellRule, RefusedTextSaysWhyWithTheLimit) {
         EXPECT_EQ(read.refusal, c.refusal) << c.field.name << " " << c.typed.substr(0, 20);
         EXPECT_EQ(read.value.has_value(), c.refusal.empty()) << c.typed.substr(0, 20);
     }
+}
+
+// Messages name a column by its words: the rules between its levels and its column number left out.
+TEST(CellRule, AColumnTitleLeavesOutRulesAndTheColumnNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Дата складання\n------\n2", "Дата складання"},
+        {"Тип причини\n------\n4а", "Тип причини"},
+        {"Ставка 20% ______________ сума ПДВ\n------\n9", "Ставка 20% сума ПДВ"},
+        {"Кредиторська\n-----\nусього\n-----\n20", "Кредиторська усього"},
+        {"Кількість бюджетних\nустанов\n3", "Кількість бюджетних установ"},
+        {"Залишок на початок ------- 6", "Залишок на початок"},
+        // No column number: every line stays.
+        {"Сума шахт\nПлан", "Сума шахт План"},
+        {"2110", "2110"},
+        {"Ставка\n2026 року", "Ставка 2026 року"},
+    };
+    for (const auto& [caption, title] : cases) EXPECT_EQ(columnTitle(caption), title) << caption;
 }
 
 TEST(CellRule, RefusalMessageQuotesTheFirst40Characters) {

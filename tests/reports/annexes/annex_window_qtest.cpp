@@ -240,6 +240,15 @@ private slots:
         }
         RegisterSession session;
         shell::appState().qvartal = 1;
+        // A date without Form 2 reports: said, nothing added.
+        auto* empty = session.open("r_f_2", "31/12/2026");
+        QVERIFY2(empty != nullptr, session.lastMessage().c_str());
+        empty->show();
+        empty->cmdAddList->click();
+        QCOMPARE(empty->model().rowCount(), 0);
+        QCOMPARE(session.lastMessage(),
+                 std::string("На 31/12/2026 немає звітів, які вносяться до реєстру: нічого не додано."));
+        empty->close();
         auto* window = session.open("r_f_2", "30/09/2026");
         QVERIFY2(window != nullptr, session.lastMessage().c_str());
         window->show();

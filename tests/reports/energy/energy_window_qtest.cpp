@@ -227,8 +227,14 @@ private slots:
             const char* typed;
             const char* said;
         } refused[] = {
-            {"abc", "Невірне значення «abc» у колонці «"},
-            {"1.23456", "Невірне значення «1.23456» у колонці «"},
+            // The column named by its levels, without the column number 15.
+            {"abc",
+             "Невірне значення «abc» у колонці «Затверджено розписом на рік (з урахуванням змін) в тому "
+             "числі: "
+             "загальний фонд»: дозволено лише цифри, знак і кома"},
+            {"1.23456",
+             "Невірне значення «1.23456» у колонці «Затверджено розписом на рік (з урахуванням змін) в тому "
+             "числі: загальний фонд»: більше 3 знаків після коми"},
         };
         for (const auto& [typed, why] : refused) {
             LaunchTree tree;
@@ -244,7 +250,7 @@ private slots:
                 std::string said;
                 test::checkRefusedTwice(next, window.grid(), window.model().index(0, kN9), typed, "5.000",
                                         window.model().index(1, kN9), &said);
-                QVERIFY2(said.starts_with(why), said.c_str());
+                QCOMPARE(said, std::string(why));
             }
             QCOMPARE(tree.cells("A", "energo_zvit_new", test::kMarch, {"n9"})[10], std::string("5.000"));
         }

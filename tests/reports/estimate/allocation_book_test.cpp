@@ -14,6 +14,7 @@
 #include "estimate_fixture.h"
 #include "framework/print/print_service.h"
 #include "reports/estimate/obligation_files.h"
+#include "support/printed_cells.h"
 
 namespace pelt::reports::estimate {
 namespace {
@@ -183,6 +184,27 @@ TEST(AllocationBook, ObligationCodesPastTheTenthGoOnAFurtherSheet) {
     const auto printed = print::renderPrint(obligationPrintJob(lines, kKpk, 2026), print::programRepFolder());
     ASSERT_TRUE(printed.ok) << printed.error;
     EXPECT_NE(printed.html.find("ТОВ Постач"), std::string::npos);
+}
+
+// Registration numbers print whole through the installed layout, a ten-digit one included.
+TEST(AllocationBook, RegistrationNumbersPrintWhole) {
+    Register r{{.day = 3, .nreg = 101, .kekv = {2111}, .sum = {"1"}, .text = "Договір"},
+               {.day = 4, .nreg = 4567890123, .kekv = {2111}, .sum = {"2.5"}, .text = "Рахунок"}};
+    const auto printed =
+        print::renderPrint(obligationPrintJob(r.sheets(), kKpk, 2026), print::programRepFolder());
+    ASSERT_TRUE(printed.ok) << printed.error;
+    // Date, number ("% 10.0f"), text, partner, then the columns 0, 2000, 2100, 2110 and 2111 ("% 14.2f")
+    // and five empty slots.
+    const auto line = [](const char* date, const char* number, const char* text, const char* amount) {
+        std::vector<std::string> cells = {date, number, text, "ТОВ Постач"};
+        cells.resize(9, amount);
+        cells.resize(14);
+        return cells;
+    };
+    EXPECT_EQ(test::printedRow(printed.html, "Договір1"),
+              line("03.02.2026", "       101", "Договір1", "          1.00"));
+    EXPECT_EQ(test::printedRow(printed.html, "Рахунок1"),
+              line("04.02.2026", " 4567890123", "Рахунок1", "          2.50"));
 }
 
 TEST(AllocationBook, ObligationTablesAreFoundThroughVuzIniOrStopWithTheirMessage) {

@@ -125,7 +125,7 @@ TEST_F(PayRows, CellsOpenByTheRowsSectionOrItsBookFormula) {
 
 // The labels name the current row; Annex 5 also the form's KPK as a number and the row's code, the
 // payroll breakdown neither.
-TEST_F(PayRows, LabelsShowTheCurrentRowAndWhereTheFormHasThemItsKpkAndCode) {
+TEST_F(PayRows, LabelsShowTheCurrentRowTheFormsKpkAndWhereTheFormHasItItsCode) {
     row("A", "roz1", 50, {{"cname", " Оплата праці "}});
     row("A", "d_5", 1, {{"cname", "Оклади"}, {"kod", " 1.1 "}});
     struct Case {
@@ -133,7 +133,7 @@ TEST_F(PayRows, LabelsShowTheCurrentRowAndWhereTheFormHasThemItsKpkAndCode) {
         std::int64_t kpk;
         framework::report::InfoLabels shown;
     };
-    for (const Case& c : {Case{"raz1", "roz1", test::kPayReport.nkpk, {"", "", "Оплата праці", "50"}},
+    for (const Case& c : {Case{"raz1", "roz1", test::kPayReport.nkpk, {"", "6511010", "Оплата праці", "50"}},
                           Case{"d_5", "d_5", test::kPayReport.nkpk, {"1.1", "6511010", "Оклади", "1"}},
                           Case{"d_5", "d_5", -1, {"1.1", "-1", "Оклади", "1"}}}) {
         SCOPED_TRACE(c.form);

@@ -1,6 +1,7 @@
 // Annex 5 driven like a user over an organisation tree on disk: opened from the parameter dialog, its
 // rows taken from the row book, a cell typed, totalled, the subordinates' reports added, closed.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -141,6 +142,9 @@ private slots:
         window.cmdAddList->click();
         QCOMPARE(window.model().rowCount(), 3);
         QCOMPARE(window.grid().currentIndex().row(), 1);
+        // The KPK label names the report's programme; the breakdown's code label stays empty.
+        QCOMPARE(child<QLabel>(window, "lblKpk")->text(), QStringLiteral("6511010"));
+        QCOMPARE(child<QLabel>(window, "lblCode")->text(), QString());
         QVERIFY(tree.messages->shown.empty());
     }
 

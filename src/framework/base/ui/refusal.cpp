@@ -30,10 +30,14 @@ void refuseLater(QObject& owner, const QString& message, std::function<void()> r
 
 bool refusalPending(const QObject& owner) { return owner.property(kPending).toBool(); }
 
-QString refusedNumber(std::string_view caption, std::string_view typed) {
+QString refusedEntry(std::string_view caption, std::string_view typed, std::string_view why) {
     static const QRegularExpression rule(QStringLiteral("[-_]{3,}"));
     const QString title = qText(caption).replace(rule, QStringLiteral(" ")).simplified();
-    return qText(refusalMessage(utf8(title), typed, "введіть число"));
+    return qText(refusalMessage(utf8(title), typed, why));
+}
+
+QString refusedNumber(std::string_view caption, std::string_view typed) {
+    return refusedEntry(caption, typed, "введіть число");
 }
 
 }  // namespace pelt::framework

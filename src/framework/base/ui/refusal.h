@@ -18,5 +18,7 @@ bool refusalPending(const QObject& owner);
 // The message for a text typed where a number belongs, naming the column by its caption on one line
 // (without the rules that split a caption's levels).
 QString refusedNumber(std::string_view caption, std::string_view typed);
+// The same message with the reason `why` ("більше 2 знаків після коми").
+QString refusedEntry(std::string_view caption, std::string_view typed, std::string_view why);
 
 }  // namespace pelt::framework

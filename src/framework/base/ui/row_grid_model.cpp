@@ -136,7 +136,7 @@ Qt::ItemFlags RowGridModel::flags(const QModelIndex& index) const {
 namespace {
 
 std::string titleOf(const GridColumnDecl& column) {
-    return utf8((column.title.empty() ? column.caption : qText(column.title)).simplified());
+    return column.title.empty() ? columnTitle(utf8(column.caption)) : utf8(qText(column.title).simplified());
 }
 
 }  // namespace

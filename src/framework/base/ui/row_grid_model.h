@@ -25,7 +25,7 @@ struct GridColumnDecl {
     bool editable = true;
     // The shown text, in place of the field's own (computed or derived columns).
     std::function<std::string(const db::Record&)> text = {};
-    // The column's name on one line, as messages give it; empty: the caption's lines joined.
+    // The column's name on one line, as messages give it; empty: columnTitle() of the caption.
     std::string title = {};
     // A logical field shown as a check box in every row, ticked to set it.
     bool checkBox = false;

@@ -49,6 +49,7 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     lblCode_ = addInfo(QStringLiteral("Код економічноЇ класифікаціЇ видатків:"));
     lblCode_->setObjectName(QStringLiteral("lblCode"));
     lblKpk_ = addInfo(QString::fromStdString(shown.kpkCaption));
+    lblKpk_->setObjectName(QStringLiteral("lblKpk"));
     lblcname_ = addInfo({});
     lblRow_ = addInfo(QStringLiteral("Строка:"));
 

@@ -1,5 +1,7 @@
 #include "reports/annexes/ui/register_window.h"
 
+#include <fmt/format.h>
+
 #include <QCloseEvent>
 
 #include "framework/print/heading_words.h"
@@ -7,6 +9,7 @@
 #include "framework/print/requisites.h"
 #include "framework/report/cells.h"
 #include "framework/report/header_caption.h"
+#include "platform/text/date.h"
 #include "platform/text/trim.h"
 #include "reports/annexes/registers.h"
 #include "shell/core/messages.h"
@@ -73,7 +76,11 @@ RegisterWindow::~RegisterWindow() = default;
 void RegisterWindow::build() {
     commitEdit();
     try {
-        parts_.build ? parts_.build() : form().build();
+        if ((parts_.build ? parts_.build() : form().build()) == 0)
+            shell::messages().show(
+                shell::MessageIcon::Information, "Реєстр",
+                fmt::format("На {} немає звітів, які вносяться до реєстру: нічого не додано.",
+                            text::toDayMonthYear(form().identity().ddate)));
     } catch (const framework::reg::RegisterError& e) {
         shell::messages().show(shell::MessageIcon::Exclamation, "Реєстр", e.what());
     }

@@ -65,6 +65,7 @@ LabourWindow::LabourWindow(std::shared_ptr<db::Container> branch, text::Date dat
              {.read = [this] { return linesOf(report_.rows()); },
               .write = [this](std::string_view key, std::string_view field,
                               const db::Decimal& value) { report_.write(key, field, value); },
+              .stored = &report_.valueFields(),
               .grey =
                   [](const db::Record& line) { return isRatioRow(static_cast<int>(line["nstr"].integer())); },
               .wrappedCaptions = false},

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "framework/base/cell_text.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/refusal.h"
 #include "framework/report/header_caption.h"
@@ -51,21 +52,32 @@ LineGridModel::LineGridModel(std::span<const GridColumnDecl> columns, Lines line
           LineFields::fields, shownColumns(columns, lines.wrappedCaptions), lines.read,
           [this](const db::Record& line, const std::string& field,
                  const db::Value& typed) -> std::optional<db::Record> {
-              const auto value = db::Decimal::parse(typed.text());
-              if (!value) {
-                  const char* caption = "";
-                  for (const GridColumnDecl& column : columns_)
-                      if (column.field == field) caption = column.caption;
-                  throw std::runtime_error(framework::utf8(framework::refusedNumber(caption, typed.text())));
-              }
-              lines_.write(line["pkey"].text(), field, *value);
+              const db::Decimal value = typedValue(field, typed.text());
+              lines_.write(line["pkey"].text(), field, value);
               db::Record stored = line;
-              stored[field] = *value;
+              stored[field] = value;
               return stored;
           },
           parent),
       columns_(columns),
       lines_(std::move(lines)) {}
+
+db::Decimal LineGridModel::typedValue(const std::string& field, std::string_view typed) const {
+    const char* caption = "";
+    for (const GridColumnDecl& column : columns_)
+        if (column.field == field) caption = column.caption;
+    const auto refuse = [&](const QString& message) { throw std::runtime_error(framework::utf8(message)); };
+    if (!framework::isNumberText(typed)) refuse(framework::refusedNumber(caption, typed));
+    const db::FieldDecl* target = lines_.stored != nullptr ? lines_.stored->find(field) : nullptr;
+    if (target == nullptr || !target->isScaled()) {
+        const auto value = db::Decimal::parse(typed);
+        if (!value) refuse(framework::refusedNumber(caption, typed));
+        return *value;
+    }
+    const framework::CellRead read = framework::readCell(*target, typed, {.fieldDecimals = true});
+    if (!read.value) refuse(framework::refusedEntry(caption, typed, read.refusal));
+    return read.value->decimal();
+}
 
 std::string LineGridModel::keyAt(int row) const {
     const db::Record* line = rowAt(row);

@@ -1,7 +1,8 @@
 #pragma once
 // The grid of a branch report's lines of one date, from its column declarations: each line a record of
 // the declared fields and its key (pkey); a value cell takes a number, stored by the line's key as it is
-// left (a text that is no number refused through the grids' one refusal path, naming the column); the
+// left (a text that is no number, or a number its stored field cannot hold, refused through the grids'
+// one refusal path, naming the column and the reason); the
 // lines a report marks are drawn light grey, and in some reports they alone take typing; amounts stand to
 // the right.
 #include <functional>
@@ -39,6 +40,9 @@ public:
         std::function<std::vector<db::Record>()> read;
         // One value of the line with that key.
         std::function<void(std::string_view key, std::string_view field, const db::Decimal&)> write;
+        // The fields the values are stored in: a typed value they cannot hold (more decimals or digits)
+        // is refused with its reason.
+        const db::TableDecl* stored = nullptr;
         std::function<bool(const db::Record&)> grey = {};
         bool greyLinesEdit = false;   // only the grey lines take typing
         bool wrappedCaptions = true;  // the headers show headerCaption(), else the captions as they are
@@ -55,6 +59,8 @@ public:
 
 private:
     bool grey(int row) const;
+    // The value a typed text stands for in the field; throws std::runtime_error with the refusal.
+    db::Decimal typedValue(const std::string& field, std::string_view typed) const;
 
     std::span<const GridColumnDecl> columns_;
     Lines lines_;

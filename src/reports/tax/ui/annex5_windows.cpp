@@ -430,6 +430,10 @@ void Annex5Windows::workbook() {
         say(e.what(), shell::MessageIcon::Stop);
         return;
     }
+    if (hooks_.keepDocument) {
+        hooks_.keepDocument(file, sheet.annexDate);
+        return;
+    }
     std::string error;
     if (!office::openWithDefaultProgram(file, error)) say(error, shell::MessageIcon::Stop);
 }

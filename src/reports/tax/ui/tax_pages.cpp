@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/qt_text.h"
@@ -141,6 +142,9 @@ HeadPage::HeadPage(const std::string& caption, const std::string& title, db::Tab
             return edit;
         });
     scroll->setWidget(page);
+    // With no scrolling to the right, the page opens as wide as its lines: no caption or box is cut.
+    scroll->setMinimumWidth(page->sizeHint().width() + 2 * scroll->frameWidth() +
+                            scroll->verticalScrollBar()->sizeHint().width());
 }
 
 void HeadPage::addAbove(QWidget* widget) { above_->addWidget(widget); }

@@ -18,6 +18,7 @@
 #include "framework/base/ui/vq_form.h"
 #include "framework/base/ui/vq_form_set.h"
 #include "platform/db/table.h"
+#include "platform/text/date.h"
 
 namespace pelt::reports::tax::ui {
 
@@ -33,6 +34,9 @@ struct TaxHooks {
     std::string org;                                       // CURRENT_ORG
     std::string edrpou, rName, boss, buh, buhName;         // its settings
     int currentYear = 0;
+    // Keeps a written workbook where the user's documents stay, with the date it is of in its name, and
+    // opens it; without it the workbook opens from the work folder.
+    std::function<void(const std::filesystem::path& written, const text::Date& date)> keepDocument = {};
 };
 
 using framework::vqcheckbox;

@@ -20,6 +20,7 @@
 #include "platform/db/transaction.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/fs/unique_file.h"
+#include "platform/text/date.h"
 #include "platform/office/default_program.h"
 #include "platform/text/trim.h"
 #include "reports/treasury/imports/income_groups_import.h"
@@ -232,7 +233,8 @@ public:
             shell::messages().show(MessageIcon::Information, "", prints::kNoSubordinatesMessage);
             return;
         }
-        const std::filesystem::path file = fs::createTempFile(f.layout().formName + "_svod_", ".xlsx");
+        const std::filesystem::path file = fs::createTempFile(
+            f.layout().formName + "_svod_" + text::toStorageText(f.identity().ddate) + "_", ".xlsx");
         prints::consolidatedWorkbook(file, f.layout(), f.identity(), book, subordinates).save();
         shell::end_wait();
         d_.openFile(file);

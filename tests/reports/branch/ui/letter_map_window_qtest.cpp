@@ -355,6 +355,51 @@ private slots:
                                           cells.index(1, 6));
         }
     }
+
+    // "план" is stored N(17,2): a value it cannot hold is refused with the reason and the stored 10.00
+    // stays, in the cell and in the table; a value it holds is taken afterwards.
+    void aValueThePlanCannotHoldIsRefusedWithItsReason() {
+        pelt::test::TempDir dir;
+        auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
+        db::Table::stored(org->db(), "tep_spr").insert({{"pkey", "K1"}, {"nstr", 1}, {"kod", "01"}});
+        auto branchDb = std::shared_ptr<db::Container>(org, &org->db());
+        ui::LetterMapWindow report(branchDb, std::make_unique<IndicatorsReport>(*branchDb, kDay),
+                                   ui::indicatorsWindow(), {}, nullptr);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        pelt::test::ScopedMessages messages;
+        messages->answers = {true};
+        report.cmdAddList->click();
+        QTableView& grid = *report.grid();
+        QVERIFY(pelt::test::typeIntoCell(grid, pelt::test::cellAt(grid, 0, 6), "10"));
+        const auto storedPlan = [&] {
+            return db::Table::stored(org->db(), "tep_zvit").fetch().front()["sum_plan"].decimal().toString(2);
+        };
+        const struct {
+            const char* typed;
+            const char* why;
+        } cases[] = {
+            {"12,345678", "більше 2 знаків після коми"},        {"12.001", "більше 2 знаків після коми"},
+            {"12345678901234567890", "більше 14 цифр до коми"}, {"123456789012345", "більше 14 цифр до коми"},
+            {"-123456789012345,5", "більше 14 цифр до коми"},   {"12b", "введіть число"},
+        };
+        for (const auto& c : cases) {
+            messages->shown.clear();
+            QVERIFY(
+                pelt::test::typeIntoCell(grid, pelt::test::cellAt(grid, 0, 6), QString::fromUtf8(c.typed)));
+            QTRY_COMPARE(messages->shown.size(), std::size_t(1));
+            QCOMPARE(messages->shown.front().text,
+                     std::string("Невірне значення «") + c.typed + "» у колонці «план»: " + c.why);
+            QCOMPARE(pelt::test::cellText(grid, 0, 6), QStringLiteral("10.00"));
+            QCOMPARE(storedPlan(), std::string("10.00"));
+        }
+        // Fourteen digits and two decimals fill the field without rounding up past it.
+        QVERIFY(pelt::test::typeIntoCell(grid, pelt::test::cellAt(grid, 0, 6), "99999999999999,99"));
+        QCOMPARE(storedPlan(), std::string("99999999999999.99"));
+        QVERIFY(pelt::test::typeIntoCell(grid, pelt::test::cellAt(grid, 0, 6), "12,3"));
+        QCOMPARE(pelt::test::cellText(grid, 0, 6), QStringLiteral("12.30"));
+        QCOMPARE(storedPlan(), std::string("12.30"));
+    }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/text/ini_file.h"
 #include "reports/payroll/labour/labour_tables.h"
 #include "reports/payroll/labour/selections/grading.h"
+#include "support/printed_cells.h"
 
 namespace pelt::reports::payroll::labour {
 namespace {
@@ -95,9 +96,9 @@ struct GradingTest : test::LabourFixture {
 
 TEST_F(GradingTest, EachAmountFallsIntoTheIntervalThatEndsAtOrAboveIt) {
     const Grading g = run();
-    // 185 in nak and the archive, 370 → 365-400; 185.01 → 185-200; 2000 → 1000-2000 (pred33 = pred34 = 2000 leaves 2000-2000 empty);
-    // 2500 → above 2000; 500 at half rate with 160 of 160 hours (share 0.5 above 0.49) → 400-500; the
-    // part-timer's promzar 250 (his nak row booked on CUR_DATE left out) → 225-250.
+    // 185 in nak and the archive, 370 → 365-400; 185.01 → 185-200; 2000 → 1000-2000 (pred33 = pred34 = 2000
+    // leaves 2000-2000 empty); 2500 → above 2000; 500 at half rate with 160 of 160 hours (share 0.5 above
+    // 0.49) → 400-500; the part-timer's promzar 250 (his nak row booked on CUR_DATE left out) → 225-250.
     EXPECT_EQ(counts(g), (std::vector<std::string>{"Архив: 0 0 0 1 0 0 0 0 0 0 0 0 0 0 = 1",
                                                    "Бухгалтерия: 0 1 0 0 0 0 0 0 1 1 0 1 0 1 = 5",
                                                    "Склад: 0 0 0 0 0 0 0 0 0 0 0 0 0 0 = 0"}));
@@ -113,6 +114,15 @@ TEST_F(GradingTest, EachAmountFallsIntoTheIntervalThatEndsAtOrAboveIt) {
         ASSERT_TRUE(page.ok) << page.error;
         EXPECT_NE(page.html.find("2026"), std::string::npos);
     }
+    // The counts print whole through the installed layout, the department's graded count and the total.
+    const print::PrintResult grad = print::renderPrint(jobs.back(), print::programRepFolder());
+    ASSERT_EQ(jobs.back().layout, "Grad");
+    EXPECT_EQ(test::printedRow(grad.html, "Бухгалтерия"),
+              (std::vector<std::string>{"1", "Бухгалтерия", "0", "1", "0", "0", "0", "0", "0", "0", "1", "1",
+                                        "0", "1", "0", "1", "5"}));
+    EXPECT_EQ(test::printedRow(grad.html, "Всього"),
+              (std::vector<std::string>{"", "Всього", "0", "1", "0", "1", "0", "0", "0", "0", "1", "1", "0",
+                                        "1", "0", "1", "6"}));
     EXPECT_EQ(gradingJobs(g, defaultGradeBounds(), false).size(), 1U);
 }
 
