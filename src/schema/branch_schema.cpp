@@ -55,6 +55,7 @@ TableDecl zatr_plan_vuz() {
                     I("nstr"),
                     C("factory_id", 10),
                     C("edizm", 10),
+                    N("own_n1", 17, 3),  // an averaged row's own n1 while the subordinates' mean stands in it
                 },
             .tags = {{"zatr_plan_", {"zatr_plan_id"}}, "is_del", "datvz", "pkey", "nstr", "factory_id"},
             .generatedKey = "pkey"};

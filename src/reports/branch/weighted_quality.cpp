@@ -28,6 +28,14 @@ bool QualityRows::holds(int nstr) const {
 
 std::span<const RowRange> qualityRanges() { return kQualityRanges; }
 
+std::vector<QualityPair> weightedPairs(
+    std::span<const framework::consolidation::CombineRule<std::string_view>> rules) {
+    std::vector<QualityPair> pairs;
+    for (const auto& rule : rules)
+        if (rule.how == framework::consolidation::Combine::WeightedBy) pairs.push_back({rule.figure, rule.weight});
+    return pairs;
+}
+
 bool QualityRows::weighs(std::string_view field) const {
     return std::any_of(pairs.begin(), pairs.end(), [field](const QualityPair& p) { return p.quality == field; });
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/record.h"
 
 namespace pelt::reports::branch {
@@ -14,6 +15,9 @@ struct QualityPair {
     std::string_view quality;
     std::string_view weight;
 };
+
+// The WeightedBy columns of a family's declaration as quality and volume.
+std::vector<QualityPair> weightedPairs(std::span<const framework::consolidation::CombineRule<std::string_view>> rules);
 
 // Row numbers first to last, both included.
 struct RowRange {

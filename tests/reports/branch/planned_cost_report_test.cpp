@@ -244,12 +244,12 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
     bookRow(12638);
     PlannedCostReport report(org.db(), kDay, 2);
     report.addFromBook();
-    type(org.db(), {12640, "10", "1"});
+    type(org.db(), {12640, "12", "1"});
     type(org.db(), {12641, "4"});
     type(org.db(), {12642, "6"});
     std::vector<framework::consolidation::OrgLink> subordinates;
     for (const auto& [name, first, second] : std::vector<std::tuple<const char*, Cells, Cells>>{
-             {"s1", {12640, "20", "2"}, {12641, "0"}}, {"s2", {12640, "30", "3"}, {12641, "8", "-1"}}}) {
+             {"s1", {12640, "10", "2"}, {12641, "0"}}, {"s2", {12640, "20", "3"}, {12641, "8", "-1"}}}) {
         test::BranchFolder sub(dir / name);
         for (const auto& cells : {first, second})
             put(sub.db(), "zatr_plan_vuz",
@@ -260,14 +260,15 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
         sub.close();
         subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
     }
-    // Adding: 12640 = (10+20+30) / 2 rows with a value = 30, n2 6; 12641 = (4+0+8) / 1 = 12 (s1's 0 not
-    // counted), n2 0 + -1 adds nothing; 12642, which no subordinate holds, keeps 6; 12638 = 48 / 3.
-    // Subtracting undoes it: (30-50+50)*2-50 = 10, (12-8+8)*1-8 = 4, 12638 recomputed = 20 / 3.
+    // Adding: a rate is the mean of the subordinates' rates above 0, the own one left out: 12640 =
+    // (10+20) / 2 = 15 (not (12+10+20) / 2 = 21), n2 added 1+2+3 = 6; 12641 = 8 / 1 (s1's 0 not counted,
+    // not (4+0+8) / 1 = 12), n2 0 + -1 adds nothing; 12642, which no subordinate holds, keeps 6;
+    // 12638 = (15+8+6) / 3 = 9.667. Subtracting gives the own 12 and 4 back; 12638 = 22 / 3 = 7.333.
     const std::vector<std::tuple<int, Cells, Cells, Cells>> steps = {
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
+        {0, {12640, "15", "6"}, {12641, "8", "0"}, {12638, "9.667"}},
+        {1, {12640, "12", "1"}, {12641, "4", "0"}, {12638, "7.333"}},
+        {0, {12640, "15", "6"}, {12641, "8", "0"}, {12638, "9.667"}},
+        {1, {12640, "12", "1"}, {12641, "4", "0"}, {12638, "7.333"}},
     };
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
