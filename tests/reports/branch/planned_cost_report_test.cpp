@@ -283,6 +283,44 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
     }
 }
 
+// A route's distance is not added: after adding, it is the mean weighted by the tonnes carried, so the
+// rate per tonne-kilometre divides the summed costs by the summed tonne-kilometres. Position 0: 100 t and
+// 200 t, both 40 km, costs 1620 and 3240: 40 km (not 80), 4860 / (300 x 40) = 0.405 (not 0.203).
+// Position 1: 1 t over 100 km beside 1000 t over 40 km, costs 10 and 4000: (100 + 40000) / 1001 = 40.060
+// km, 4010 / (1001 x 40.060) = 0.100 = 4010 / 40100. Subtracting leaves the parent's own nothing.
+TEST_F(PlannedCostTest, ADistanceIsWeightedByItsTonnesWhenTheSubordinatesAreAdded) {
+    factory(org.db(), "F1", 1, true);
+    factory(org.db(), "F2", 2, true);
+    PlannedCostReport report(org.db(), kDay, 2);
+    report.addFromBook();
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, cells] : std::vector<std::pair<const char*, std::vector<Cells>>>{
+             {"s1", {{94, "0", "1620"}, {612, "0", "100"}, {1120, "0", "40"},
+                     {95, "0", "10"}, {613, "0", "1"}, {1121, "0", "100"}}},
+             {"s2", {{94, "0", "3240"}, {612, "0", "200"}, {1120, "0", "40"},
+                     {95, "0", "4000"}, {613, "0", "1000"}, {1121, "0", "40"}}}}) {
+        test::BranchFolder sub(dir / name);
+        for (const auto& c : cells)
+            put(sub.db(), "zatr_plan_vuz",
+                {{"nstr", c.code}, {"datvz", day("2026-06-30")}, {"n2", amount(c.n2)}});
+        sub.close();
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
+    }
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        auto order = subordinates;
+        if (reversed) std::ranges::reverse(order);
+        ASSERT_TRUE(report.sumSubordinates(order, 0));
+        report.evaluate();
+        expectCells(org.db(), {{612, nullptr, "300"}, {1120, nullptr, "40"}, {1628, "0.405", "0.405"},
+                               {613, nullptr, "1001"}, {1121, nullptr, "40.06"}, {1629, "0.1", "0.1"}});
+        ASSERT_TRUE(report.sumSubordinates(order, 1));
+        report.evaluate();
+        expectCells(org.db(), {{612, nullptr, "0"}, {1120, nullptr, "0"}, {1628, "0", "0"},
+                               {1121, nullptr, "0"}, {1629, "0", "0"}});
+    }
+}
+
 TEST_F(PlannedCostTest, AMissingSubordinateStopsByNameWithNothingWritten) {
     factory(org.db(), "F1", 1, true);
     PlannedCostReport report(org.db(), kDay, 2);
