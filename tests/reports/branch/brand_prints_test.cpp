@@ -157,21 +157,31 @@ TEST_F(BrandPrintTest, ThePeriodSumsByPrintPositionAndEvaluatesOnce) {
 }
 
 // A quarter of three monthly reports: the volumes add up, the ash is weighed by them (10 × 10 + 10 × 10 +
-// 20 × 30) / 40 = 20.00, a quality of 15.85 each month stays 15.85.
+// 20 × 30) / 40 = 20.00, a quality of 15.85 each month stays 15.85, and so do a calorific value of 5000
+// and a price of 1000 (not 15000.00 and 3000.00).
 TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
     brand(org, "K30", 30, 30);
     row(org, "K30", "2008-04-30", 30,
-        {{"v_p_obsyag", amount("10")},
+        {{"t_p_obsyag", amount("10")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("10")},
          {"v_p_zol", amount("10")},
          {"v_f_obsyag", amount("5")},
          {"v_f_zol", amount("15.85")}});
     row(org, "K30", "2008-05-31", 30,
-        {{"v_p_obsyag", amount("10")},
+        {{"t_p_obsyag", amount("10")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("10")},
          {"v_p_zol", amount("10")},
          {"v_f_obsyag", amount("7")},
          {"v_f_zol", amount("15.85")}});
     row(org, "K30", "2008-06-30", 30,
-        {{"v_p_obsyag", amount("20")},
+        {{"t_p_obsyag", amount("20")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("20")},
          {"v_p_zol", amount("30")},
          {"v_f_obsyag", amount("9")},
          {"v_f_zol", amount("15.85")}});
@@ -188,6 +198,8 @@ TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
     EXPECT_EQ(rows[0].values[at("v_p_zol")], amount("20"));
     EXPECT_EQ(rows[0].values[at("v_f_obsyag")], amount("21"));
     EXPECT_EQ(rows[0].values[at("v_f_zol")], amount("15.85"));
+    EXPECT_EQ(rows[0].values[at("t_p_kal")], amount("5000"));
+    EXPECT_EQ(rows[0].values[at("t_p_cin")], amount("1000"));
 }
 
 TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {

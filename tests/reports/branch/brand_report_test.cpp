@@ -318,6 +318,44 @@ TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresT
     }
 }
 
+// The calorific value and the price of a tonne are weighted by the tonnes as the qualities are: 100 t at
+// 5000 kcal/kg and 1000 grn beside 300 t at 6000 and 1200 make 400 t at 5750.00 and 1150.00 (not 11000.00
+// and 2200.00), in either order; subtracting leaves the parent's own nothing.
+TEST_F(BrandReportTest, CalorificValueAndPriceAreWeightedByTheTonnes) {
+    const auto put = [](test::BranchFolder& folder, const char* volume, const char* heat, const char* price) {
+        db::Table::stored(folder.db(), "marka_spr")
+            .insert(db::FieldValues{{"pkey", "Q30"}, {"nstr", db::Decimal(30)}, {"cname", "Q30"}});
+        db::Table::stored(folder.db(), "marka_vuz")
+            .insert(db::FieldValues{{"marka_spr", "Q30"},
+                                    {"datvz", day("2009-05-31")},
+                                    {"nstr", 30},
+                                    {"t_f_obsyag", amount(volume)},
+                                    {"t_f_kal", amount(heat)},
+                                    {"t_f_cin", amount(price)}});
+    };
+    put(org, "0", "0", "0");
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, volume, heat, price] :
+         {std::tuple{"s1", "100", "5000", "1000"}, std::tuple{"s2", "300", "6000", "1200"}}) {
+        test::BranchFolder sub(dir / name);
+        put(sub, volume, heat, price);
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name});
+    }
+    BrandReport report(org.db(), kDay);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) std::reverse(subordinates.begin(), subordinates.end());
+        for (const auto& [op, volume, heat, price] :
+             {std::tuple{0, "400", "5750", "1150"}, {1, "0", "0", "0"}, {0, "400", "5750", "1150"},
+              {1, "0", "0", "0"}}) {
+            ASSERT_TRUE(report.sumSubordinates(subordinates, op));
+            EXPECT_EQ(stored("Q30")["t_f_obsyag"].decimal(), amount(volume));
+            EXPECT_EQ(stored("Q30")["t_f_kal"].decimal(), amount(heat));
+            EXPECT_EQ(stored("Q30")["t_f_cin"].decimal(), amount(price));
+        }
+    }
+}
+
 // A subordinate that works in its parent's folder holds the parent's own report: it is counted once, the
 // other subordinate is added (1 + 10, not 1 + 1 + 10).
 TEST_F(BrandReportTest, ASubordinateInTheParentsFolderIsCountedOnce) {
