@@ -18,7 +18,7 @@ using framework::consolidation::Combine;
 // How the brand report's columns combine over organisations and over the dates of a period: the
 // qualities, the calorific value and the price of a tonne are the means weighted by their group's volume;
 // every other column is added, and the shares and deviations the book computes are computed again.
-constexpr std::array<framework::consolidation::CombineRule<std::string_view>, 34> kBrandColumns = {{
+constexpr std::array<framework::consolidation::CombineRule<std::string_view>, 38> kBrandColumns = {{
     {"v_p_zol", Combine::WeightedBy, "v_p_obsyag"},     {"v_p_sirka", Combine::WeightedBy, "v_p_obsyag"},
     {"v_p_vol", Combine::WeightedBy, "v_p_obsyag"},     {"v_f_zol", Combine::WeightedBy, "v_f_obsyag"},
     {"v_f_sirka", Combine::WeightedBy, "v_f_obsyag"},   {"v_f_vol", Combine::WeightedBy, "v_f_obsyag"},
@@ -33,6 +33,8 @@ constexpr std::array<framework::consolidation::CombineRule<std::string_view>, 34
     {"t_f_sirka", Combine::WeightedBy, "t_f_obsyag"},   {"t_f_vol", Combine::WeightedBy, "t_f_obsyag"},
     {"t_p_kal", Combine::WeightedBy, "t_p_obsyag"},     {"t_f_kal", Combine::WeightedBy, "t_f_obsyag"},
     {"t_p_cin", Combine::WeightedBy, "t_p_obsyag"},     {"t_f_cin", Combine::WeightedBy, "t_f_obsyag"},
+    {"g_p_cin", Combine::WeightedBy, "g_p_obsyag"},     {"g_f_cin", Combine::WeightedBy, "g_f_obsyag"},
+    {"vtv_p_cin", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_f_cin", Combine::WeightedBy, "vtv_f_obsyag"},
     {"vtv_p_zol", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_p_sirka", Combine::WeightedBy, "vtv_p_obsyag"},
     {"vtv_p_vol", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_f_zol", Combine::WeightedBy, "vtv_f_obsyag"},
     {"vtv_f_sirka", Combine::WeightedBy, "vtv_f_obsyag"}, {"vtv_f_vol", Combine::WeightedBy, "vtv_f_obsyag"},

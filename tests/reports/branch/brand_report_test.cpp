@@ -208,9 +208,9 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         const char *volume30, *ash30, *volume5, *ash5, *xa5;
         bool summed;
     };
-    // subtracting gives back the own ash: with no own volume, 0
+    // subtracting gives back the own ash as typed, 50 and 5 although the row has no own volume
     for (const Step& step :
-         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "0", "1", "2", "2", false},
+         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "50", "1", "2", "2", false},
           Step{0, "400", "17.5", "31", "9", "62", true}}) {
         ASSERT_TRUE(report.sumSubordinates(subordinates, step.op)) << step.op;
         const auto q30 = stored("Q30");
@@ -218,7 +218,7 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         EXPECT_EQ(q30["v_p_obsyag"].decimal(), amount(step.volume30));
         EXPECT_EQ(q30["v_p_zol"].decimal(), amount(step.ash30));
         EXPECT_EQ(q30["v_p_sirka"].decimal(), amount("-1"));  // an own -1 stays
-        EXPECT_EQ(q30["v_f_zol"].decimal(), amount("0"));     // no volume weighs it
+        EXPECT_EQ(q30["v_f_zol"].decimal(), amount(step.summed ? "0" : "5"));  // no volume weighs it
         EXPECT_EQ(r5["v_p_obsyag"].decimal(), amount(step.volume5));
         EXPECT_EQ(r5["v_p_zol"].decimal(), amount(step.ash5));  // added, not weighted; a -1 adds nothing
         EXPECT_EQ(r5["v_vip_plus"].decimal(), amount(step.xa5));
@@ -276,7 +276,8 @@ TEST_F(BrandReportTest, AHiddenBrandRowTakesNoPartInAddingOrSubtracting) {
 
 // The ash of the quality rows after adding is the mean over the own volume and the subordinates', and
 // subtracting gives the own ash back: own 100 t of ash 12, subordinates 100 t of ash 10 and 200 t of 15
-// make 400 t of (1200 + 1000 + 3000) / 400 = 13; with no volume anywhere the ash is 0, not 14 + 11 + 22.
+// make 400 t of (1200 + 1000 + 3000) / 400 = 13; with no volume anywhere the ash is 0, not 14 + 11 + 22,
+// and subtracting gives the own 14 back.
 TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresTheOwn) {
     const auto books = [](test::BranchFolder& folder) {
         for (const auto& [key, nstr] : {std::pair{"Q30", 30}, {"Q31", 31}})
@@ -308,8 +309,8 @@ TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresT
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
         if (reversed) std::reverse(subordinates.begin(), subordinates.end());
-        for (const auto& [op, volume, ash, ash31] : {std::tuple{0, "400", "13", "0"}, {1, "100", "12", "0"},
-                                                     {0, "400", "13", "0"}, {1, "100", "12", "0"}}) {
+        for (const auto& [op, volume, ash, ash31] : {std::tuple{0, "400", "13", "0"}, {1, "100", "12", "14"},
+                                                     {0, "400", "13", "0"}, {1, "100", "12", "14"}}) {
             ASSERT_TRUE(report.sumSubordinates(subordinates, op));
             EXPECT_EQ(stored("Q30")["v_p_obsyag"].decimal(), amount(volume));
             EXPECT_EQ(stored("Q30")["v_p_zol"].decimal(), amount(ash));

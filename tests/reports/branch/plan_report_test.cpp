@@ -245,12 +245,12 @@ TEST_F(PlanTest, SubordinatesAddedSubtractedAndAddedAgainWithWeightedQualities) 
         EXPECT_TRUE(line(report, 35).isSum);
     };
     const auto subtracted = [&] {
-        // the quality row gives back the own qualities: with no own volume, 0
+        // the quality row gives back the own qualities as typed, the 6 too although no own volume weighs it
         expect(report, {{35, "a", "0"},
                         {35, "b", "0"},
                         {35, "c", "-1"},
                         {35, "d", "0"},
-                        {35, "f", "0"},
+                        {35, "f", "6"},
                         {20, "a", "0"},
                         {20, "b", "5"},
                         {20, "p", "0"}});
