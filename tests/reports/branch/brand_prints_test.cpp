@@ -215,7 +215,13 @@ TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
         row(sub, "GONE", "2008-06-30", 3, {{"v_p_obsyag", amount("9")}});
         row(sub, "A", "2007-04-30", 1, {{"v_f_obsyag", amount("5")}, {"d_f_vuh", amount("6")}});
         row(sub, "A", "2007-06-30", 1, {{"v_f_obsyag", amount("1")}});
-        row(sub, "B", "2007-06-30", 7, {{"v_f_obsyag", amount("50")}});  // meets no printed row
+        // last year is matched through the live book: B's row stored as 7 is B's (book row 2), and the
+        // 500 of a hidden book row numbered 1 does not reach A (6, not 506)
+        row(sub, "B", "2007-06-30", 7, {{"v_f_obsyag", amount("50")}});
+        brand(sub, "H", 1, 10);
+        auto book = db::Table::stored(sub.db(), "marka_spr");
+        book.markDeleted(book.fetch({.where = "pkey = 'H'"}).at(0).recno());
+        row(sub, "H", "2007-05-31", 1, {{"v_f_obsyag", amount("500")}});
         subordinates.push_back({.key = name, .name = std::string(" Шахта ") + name, .folder = dir / name});
     }
     // A subordinate working in the organisation's own folder is the organisation itself: its rows are the
@@ -234,7 +240,7 @@ TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
     EXPECT_EQ(rows[3].values[0], amount("2"));
     EXPECT_EQ(rows[2].lastYear[0], amount("6"));
     EXPECT_EQ(rows[2].lastYear[18], amount("6"));
-    EXPECT_TRUE(rows[0].lastYear[0].isZero());
+    EXPECT_EQ(rows[0].lastYear[0], amount("50"));
 
     messages->answers = {false};
     std::filesystem::create_directories(dir / "SAB");
