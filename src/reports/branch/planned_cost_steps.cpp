@@ -43,6 +43,12 @@ void averageRow(std::vector<db::Record>& rows, const db::Decimal& sum, int usedF
             [&](db::Record& row) { row["n1"] = quotient(sum, db::Decimal(usedFactories)); });
 }
 
+// The rates a consolidating organisation takes as the mean of its subordinates'.
+bool averaged(int code) {
+    return framework::consolidation::ruleOf(plannedCostRules(), code).how ==
+           framework::consolidation::Combine::MeanAboveZero;
+}
+
 db::Decimal averagedBlockSum(const std::vector<db::Record>& rows) {
     db::Decimal sum;
     for (const auto& row : rows)
@@ -158,7 +164,7 @@ void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Re
     for (const auto& in : incoming) {
         const auto value = valueOrZero(in, "n1");
         const int code = rowNumber(in);
-        if (!inBlock(code, kAveragedBlock) || value.isCross()) continue;
+        if (!averaged(code) || value.isCross()) continue;
         auto& m = merged[code];
         m.added += value;
         m.mean.add(value);
@@ -166,7 +172,7 @@ void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Re
     std::set<int> done;
     for (auto& row : rows) {
         const int code = rowNumber(row);
-        if (!inBlock(code, kAveragedBlock) || !done.insert(code).second) continue;
+        if (!averaged(code) || !done.insert(code).second) continue;
         const auto value = row["n1"].decimal();
         const auto found = merged.find(code);
         // no subordinate value: nothing to average, so that subtracting gives the own value back
