@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "platform/fs/program_folder.h"
+#include "reports/branch/demo_labour.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -355,6 +359,43 @@ TEST_F(BrandReportTest, CalorificValueAndPriceAreWeightedByTheTonnes) {
             EXPECT_EQ(stored("Q30")["t_f_cin"].decimal(), amount(price));
         }
     }
+}
+
+// The installed book computes the total row, the shares and the deviations on every page, not on the first
+// only. Commodity coal (page 4): brands 31 and 32 of 100 t and 300 t make 400 t, their shares 25.00 and
+// 75.00; ash 10 and 20 weigh to 7000 / 400 = 17.50; prices 1000 and 1200 to 1150.00, 150.00 above the plan
+// of 1000; the value 100000 + 360000 = 460000. The finished coal (page 3) totals alike: 1 t beside 1000 t.
+TEST_F(BrandReportTest, TheInstalledBookComputesTheTotalsAndSharesOfEveryPage) {
+    copyTemplateBooks(fs::programFolder(), org.db());
+    BrandReport report(org.db(), kDay);
+    report.addFromBook();
+    const auto keyOf = [&](int nstr) {
+        for (const auto& line : report.gridSet())
+            if (rowNumber(line) == nstr) return std::string(line["pkey"].text());
+        ADD_FAILURE() << "no line " << nstr;
+        return std::string();
+    };
+    for (const auto& [nstr, field, value] : std::vector<std::tuple<int, const char*, const char*>>{
+             {31, "t_f_obsyag", "100"},   {32, "t_f_obsyag", "300"},  {31, "t_f_zol", "10"},
+             {32, "t_f_zol", "20"},       {31, "t_f_cin", "1000"},    {32, "t_f_cin", "1200"},
+             {31, "t_p_obsyag", "100"},   {32, "t_p_obsyag", "300"},  {31, "t_p_cin", "1000"},
+             {32, "t_p_cin", "1000"},     {31, "t_f_vart", "100000"}, {32, "t_f_vart", "360000"},
+             {31, "g_f_obsyag", "1"},     {32, "g_f_obsyag", "1000"}, {31, "g_f_sirka", "3"},
+             {32, "g_f_sirka", "1"}})
+        ASSERT_TRUE(report.write(keyOf(nstr), field, amount(value))) << nstr << field;
+    report.evaluate();
+    const auto cell = [&](int nstr, std::string_view field) {
+        for (const auto& line : report.gridSet())
+            if (rowNumber(line) == nstr) return line[field].decimal();
+        return db::Decimal();
+    };
+    for (const auto& [nstr, field, value] : std::vector<std::tuple<int, const char*, const char*>>{
+             {30, "t_f_obsyag", "400"},  {31, "t_f_vaga", "25"},       {32, "t_f_vaga", "75"},
+             {30, "t_f_vaga", "100"},    {30, "t_f_zol", "17.5"},      {30, "t_f_cin", "1150"},
+             {30, "t_p_cin", "1000"},    {30, "t_p_vplus", "150"},     {30, "t_f_vart", "460000"},
+             {31, "t_f_vvaga", "21.74"}, {30, "vtv_vip_plus", "0"},    {30, "g_f_obsyag", "1001"},
+             {31, "g_f_vaga", "0.1"},    {30, "g_f_sirka", "1"}})
+        EXPECT_EQ(cell(nstr, field), amount(value)) << nstr << " " << field;
 }
 
 // A subordinate that works in its parent's folder holds the parent's own report: it is counted once, the
