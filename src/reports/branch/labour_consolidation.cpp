@@ -17,13 +17,19 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-// The ratio rows of `rows` reckoned again from their numerator and denominator rows, in all ten columns.
-void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& keyOf) {
+// The ratio rows of `rows` reckoned again from their numerator and denominator rows, in all ten columns;
+// a denominator of the shafts-only row takes `others`, the headcounts of the other organisations whose
+// fund the numerator holds, so that the average wage is the summed fund over the summed headcount.
+void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& keyOf,
+                  const std::map<std::string_view, db::Decimal>& others) {
     std::map<int, const db::Record*> byCode;
     for (const auto& row : rows) byCode.emplace(std::stoi(*keyOf(row)), &row);
     const auto valueOf = [&](int code, std::string_view field) {
         const auto found = byCode.find(code);
-        return found == byCode.end() ? db::Decimal() : (*found->second)[field].decimal();
+        auto value = found == byCode.end() ? db::Decimal() : (*found->second)[field].decimal();
+        if (const auto other = others.find(field); code == kShaftsOnlyRow && other != others.end())
+            value += other->second;
+        return value;
     };
     for (auto& row : rows)
         for (const auto& ratio : kRatioRows)
@@ -73,22 +79,28 @@ bool consolidateLabour(db::Container& branch, text::Date date,
         .afterMerge =
             [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed, int how) {
                 const db::Decimal sign = how == 0 ? db::Decimal(1) : db::Decimal(-1);
+                std::map<std::string_view, db::Decimal> others;  // row 15 of the others, adding
                 for (const auto& from : placed) {
                     const int kind = kindOf.at(from.org->key);
                     db::Record& row = rows[from.into];
+                    const std::size_t kindPlan = kindPlanIndex(kind);
                     // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its
                     // own subordinates, whatever its kind.
                     if (std::stoi(*ownKey(row)) == kShaftsOnlyRow && kind != 1 &&
-                        !from.row["is_sum"].logical())
+                        !from.row["is_sum"].logical()) {
+                        if (how == 0)
+                            for (const std::size_t at : {std::size_t{0}, kindPlan})
+                                for (std::size_t side = 0; side < 2; ++side)
+                                    others[kLabourValues[at + side]] += from.row[kLabourValues[side]].decimal();
                         continue;
-                    const std::size_t kindPlan = kindPlanIndex(kind);
+                    }
                     for (const std::size_t at : {std::size_t{0}, kindPlan})
                         for (std::size_t side = 0; side < 2; ++side) {
                             auto& cell = row[kLabourValues[at + side]];
                             cell = cell.decimal() + sign * from.row[kLabourValues[side]].decimal();
                         }
                 }
-                reckonRatios(rows, ownKey);
+                reckonRatios(rows, ownKey, others);
                 for (auto& row : rows)
                     for (const auto field : kLabourValues) row[field] = row[field].decimal().rescaled(2);
             },
