@@ -168,7 +168,9 @@ std::span<const QualityPair> brandQualityPairs() {
 }
 
 SumSteps BrandReport::sumSteps() const {
-    return {.book = "marka_spr", .link = "marka_spr", .qualities = QualityRows{brandQualityPairs(), qualityRanges()}};
+    return {.book = "marka_spr",
+            .link = "marka_spr",
+            .qualities = QualityRows{brandQualityPairs(), qualityRanges()}};
 }
 
 db::Record brandSetRecord() {

@@ -91,7 +91,8 @@ bool consolidateLabour(db::Container& branch, text::Date date,
                         if (how == 0)
                             for (const std::size_t at : {std::size_t{0}, kindPlan})
                                 for (std::size_t side = 0; side < 2; ++side)
-                                    others[kLabourValues[at + side]] += from.row[kLabourValues[side]].decimal();
+                                    others[kLabourValues[at + side]] +=
+                                        from.row[kLabourValues[side]].decimal();
                         continue;
                     }
                     for (const std::size_t at : {std::size_t{0}, kindPlan})

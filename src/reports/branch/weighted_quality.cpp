@@ -53,7 +53,8 @@ std::vector<QualityPair> weightedPairs(
     std::span<const framework::consolidation::CombineRule<std::string_view>> rules) {
     std::vector<QualityPair> pairs;
     for (const auto& rule : rules)
-        if (rule.how == framework::consolidation::Combine::WeightedBy) pairs.push_back({rule.figure, rule.weight});
+        if (rule.how == framework::consolidation::Combine::WeightedBy)
+            pairs.push_back({rule.figure, rule.weight});
     return pairs;
 }
 

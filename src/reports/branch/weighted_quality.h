@@ -17,7 +17,8 @@ struct QualityPair {
 };
 
 // The WeightedBy columns of a family's declaration as quality and volume.
-std::vector<QualityPair> weightedPairs(std::span<const framework::consolidation::CombineRule<std::string_view>> rules);
+std::vector<QualityPair> weightedPairs(
+    std::span<const framework::consolidation::CombineRule<std::string_view>> rules);
 
 // Row numbers first to last, both included.
 struct RowRange {
@@ -46,9 +47,9 @@ std::span<const RowRange> qualityRanges();
 // incoming ones, any other op subtracted them) and the qualities before it. Adding, the quality becomes
 // Σ(quality × volume) / Σ volume over the own row (its volume before the merge) and the incoming rows;
 // subtracting gives back the own quality that mean was made of: exactly as typed from kOwnQualities where
-// the rows hold it (adding keeps them there), else worked back from the mean. No volume gives 0. A cell holding -1 takes
-// no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1 quality or volume
-// weighs nothing. A field an incoming row lacks reads 0.
+// the rows hold it (adding keeps them there), else worked back from the mean. No volume gives 0. A cell
+// holding -1 takes no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1
+// quality or volume weighs nothing. A field an incoming row lacks reads 0.
 void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> incoming,
                     const QualityRows& rows, int op);
 

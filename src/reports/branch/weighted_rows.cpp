@@ -17,7 +17,8 @@ db::Record* firstOf(std::vector<db::Record>& rows, int nstr) {
 }  // namespace
 
 void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> placed,
-               std::span<const fc::CombineRule<int>> rules, std::span<const std::string_view> columns, int op) {
+               std::span<const fc::CombineRule<int>> rules, std::span<const std::string_view> columns,
+               int op) {
     for (const auto& rule : rules) {
         if (rule.how != fc::Combine::WeightedBy) continue;
         db::Record* row = firstOf(own, rule.figure);
@@ -47,8 +48,8 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
             } else {
                 const auto before = value + merged;
                 const auto weighted = before * (volume + theirs.weight) - theirs.weighted;
-                (*row)[column] = volume.isZero() ? db::Decimal(0).rescaled(2)
-                                                 : db::Decimal::divide(weighted, volume, 2);
+                (*row)[column] =
+                    volume.isZero() ? db::Decimal(0).rescaled(2) : db::Decimal::divide(weighted, volume, 2);
             }
         }
     }

@@ -227,7 +227,8 @@ TEST_F(PlanTest, TheInstalledBookWeighsTheTotalRowsQualities) {
     PlanReport report(org.db(), kDay);
     report.addFromBook();
     for (const auto& [nstr, code, value] : std::vector<std::tuple<int, const char*, const char*>>{
-             {31, "a", "50"}, {32, "a", "100"}, {31, "b", "12"}, {32, "b", "10"}, {31, "c", "1"}, {32, "c", "2"}})
+             {31, "a", "50"}, {32, "a", "100"}, {31, "b", "12"}, {32, "b", "10"}, {31, "c", "1"},
+             {32, "c", "2"}})
         set(report, nstr, code, value);
     report.evaluate();
     expect(report, {{30, "a", "150"}, {30, "b", "10.67"}, {30, "c", "1.67"}, {30, "d", "0"}});

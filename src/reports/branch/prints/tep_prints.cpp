@@ -182,8 +182,9 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
             if (rule.how == Combine::WeightedBy && !mean.weight.isZero())
                 row[column.value] = mean.mean(2);
             else if (rule.how == Combine::WeightedBy || rule.how == Combine::MeanOverDates)
-                row[column.value] = db::Decimal::divide(
-                    row[column.value].decimal(), db::Decimal(static_cast<std::int64_t>(dates[nstr].size())), 2);
+                row[column.value] =
+                    db::Decimal::divide(row[column.value].decimal(),
+                                        db::Decimal(static_cast<std::int64_t>(dates[nstr].size())), 2);
         }
         rows.push_back(std::move(row));
     }
