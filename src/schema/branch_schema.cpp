@@ -55,6 +55,7 @@ TableDecl zatr_plan_vuz() {
                     I("nstr"),
                     C("factory_id", 10),
                     C("edizm", 10),
+                    N("own_n1", 17, 3),  // an averaged row's own n1 while the subordinates' mean stands in it
                 },
             .tags = {{"zatr_plan_", {"zatr_plan_id"}}, "is_del", "datvz", "pkey", "nstr", "factory_id"},
             .generatedKey = "pkey"};
@@ -235,6 +236,7 @@ TableDecl marka_vuz() {
                     N("vtv_p_v5", 17, 2),
                     N("vtv_f_v4", 17, 2),
                     N("vtv_f_v5", 17, 2),
+                    M("own_q"),  // the own qualities while the mean with the subordinates' stands
                 },
             .tags = {"datvz", "nstr", "marka_spr", "pkey"},
             .generatedKey = "pkey"};
@@ -297,6 +299,7 @@ TableDecl marka_plan_vuz() {
             for (int i = 1; i <= count; ++i)
                 fields.push_back(N(fmt::format("f_{}{}_{}", part, block, i), 17, 2));
     fields.push_back(L("is_sum"));
+    fields.push_back(M("own_q"));  // the own qualities while the mean with the subordinates' stands
     return {.name = "marka_plan_vuz",
             .fields = std::move(fields),
             .tags = {"datvz", {"marka_plan", {"marka_plan_id"}}, "pkey", "nstr"},

@@ -797,6 +797,7 @@ TableDecl energo_zvit_new() {
         auto name = fmt::format("n{}", i);
         f.push_back(i == 35 ? textField(name) : energyValue(name));
     }
+    f.push_back(energyValue("own_n6"));  // the own tariff while the subordinates' mean stands in n6
     return keyed("energo_zvit_new", std::move(f));
 }
 

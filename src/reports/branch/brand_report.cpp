@@ -13,18 +13,31 @@ namespace pelt::reports::branch {
 
 namespace {
 
-// The quality columns of each group and side with the volume that weighs them.
-constexpr std::array<QualityPair, 30> kQualityPairs = {{
-    {"v_p_zol", "v_p_obsyag"},     {"v_p_sirka", "v_p_obsyag"},     {"v_p_vol", "v_p_obsyag"},
-    {"v_f_zol", "v_f_obsyag"},     {"v_f_sirka", "v_f_obsyag"},     {"v_f_vol", "v_f_obsyag"},
-    {"p_p_zol", "p_p_obsyag"},     {"p_p_sirka", "p_p_obsyag"},     {"p_p_vol", "p_p_obsyag"},
-    {"p_f_zol", "p_f_obsyag"},     {"p_f_sirka", "p_f_obsyag"},     {"p_f_vol", "p_f_obsyag"},
-    {"g_p_zol", "g_p_obsyag"},     {"g_p_sirka", "g_p_obsyag"},     {"g_p_vol", "g_p_obsyag"},
-    {"g_f_zol", "g_f_obsyag"},     {"g_f_sirka", "g_f_obsyag"},     {"g_f_vol", "g_f_obsyag"},
-    {"t_p_zol", "t_p_obsyag"},     {"t_p_sirka", "t_p_obsyag"},     {"t_p_vol", "t_p_obsyag"},
-    {"t_f_zol", "t_f_obsyag"},     {"t_f_sirka", "t_f_obsyag"},     {"t_f_vol", "t_f_obsyag"},
-    {"vtv_p_zol", "vtv_p_obsyag"}, {"vtv_p_sirka", "vtv_p_obsyag"}, {"vtv_p_vol", "vtv_p_obsyag"},
-    {"vtv_f_zol", "vtv_f_obsyag"}, {"vtv_f_sirka", "vtv_f_obsyag"}, {"vtv_f_vol", "vtv_f_obsyag"},
+using framework::consolidation::Combine;
+
+// How the brand report's columns combine over organisations and over the dates of a period: the
+// qualities, the calorific value and the price of a tonne are the means weighted by their group's volume;
+// every other column is added, and the shares and deviations the book computes are computed again.
+constexpr std::array<framework::consolidation::CombineRule<std::string_view>, 38> kBrandColumns = {{
+    {"v_p_zol", Combine::WeightedBy, "v_p_obsyag"},     {"v_p_sirka", Combine::WeightedBy, "v_p_obsyag"},
+    {"v_p_vol", Combine::WeightedBy, "v_p_obsyag"},     {"v_f_zol", Combine::WeightedBy, "v_f_obsyag"},
+    {"v_f_sirka", Combine::WeightedBy, "v_f_obsyag"},   {"v_f_vol", Combine::WeightedBy, "v_f_obsyag"},
+    {"p_p_zol", Combine::WeightedBy, "p_p_obsyag"},     {"p_p_sirka", Combine::WeightedBy, "p_p_obsyag"},
+    {"p_p_vol", Combine::WeightedBy, "p_p_obsyag"},     {"p_f_zol", Combine::WeightedBy, "p_f_obsyag"},
+    {"p_f_sirka", Combine::WeightedBy, "p_f_obsyag"},   {"p_f_vol", Combine::WeightedBy, "p_f_obsyag"},
+    {"g_p_zol", Combine::WeightedBy, "g_p_obsyag"},     {"g_p_sirka", Combine::WeightedBy, "g_p_obsyag"},
+    {"g_p_vol", Combine::WeightedBy, "g_p_obsyag"},     {"g_f_zol", Combine::WeightedBy, "g_f_obsyag"},
+    {"g_f_sirka", Combine::WeightedBy, "g_f_obsyag"},   {"g_f_vol", Combine::WeightedBy, "g_f_obsyag"},
+    {"t_p_zol", Combine::WeightedBy, "t_p_obsyag"},     {"t_p_sirka", Combine::WeightedBy, "t_p_obsyag"},
+    {"t_p_vol", Combine::WeightedBy, "t_p_obsyag"},     {"t_f_zol", Combine::WeightedBy, "t_f_obsyag"},
+    {"t_f_sirka", Combine::WeightedBy, "t_f_obsyag"},   {"t_f_vol", Combine::WeightedBy, "t_f_obsyag"},
+    {"t_p_kal", Combine::WeightedBy, "t_p_obsyag"},     {"t_f_kal", Combine::WeightedBy, "t_f_obsyag"},
+    {"t_p_cin", Combine::WeightedBy, "t_p_obsyag"},     {"t_f_cin", Combine::WeightedBy, "t_f_obsyag"},
+    {"g_p_cin", Combine::WeightedBy, "g_p_obsyag"},     {"g_f_cin", Combine::WeightedBy, "g_f_obsyag"},
+    {"vtv_p_cin", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_f_cin", Combine::WeightedBy, "vtv_f_obsyag"},
+    {"vtv_p_zol", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_p_sirka", Combine::WeightedBy, "vtv_p_obsyag"},
+    {"vtv_p_vol", Combine::WeightedBy, "vtv_p_obsyag"}, {"vtv_f_zol", Combine::WeightedBy, "vtv_f_obsyag"},
+    {"vtv_f_sirka", Combine::WeightedBy, "vtv_f_obsyag"}, {"vtv_f_vol", Combine::WeightedBy, "vtv_f_obsyag"},
 }};
 
 constexpr std::array<std::string_view, 4> kLineFields = {"nstr", "pkey", "cname", "is_sum"};
@@ -149,10 +162,15 @@ framework::formula::RunResult BrandReport::evaluate() {
     return result;
 }
 
-std::span<const QualityPair> brandQualityPairs() { return kQualityPairs; }
+std::span<const QualityPair> brandQualityPairs() {
+    static const std::vector<QualityPair> pairs = weightedPairs(kBrandColumns);
+    return pairs;
+}
 
 SumSteps BrandReport::sumSteps() const {
-    return {.book = "marka_spr", .link = "marka_spr", .qualities = QualityRows{kQualityPairs, qualityRanges()}};
+    return {.book = "marka_spr",
+            .link = "marka_spr",
+            .qualities = QualityRows{brandQualityPairs(), qualityRanges()}};
 }
 
 db::Record brandSetRecord() {

@@ -97,6 +97,11 @@ std::vector<IndicatorLine> IndicatorsReport::lines() const {
     return lines;
 }
 
+SumSteps IndicatorsReport::sumSteps() const {
+    static const std::vector<std::string_view> weighed = computedValues(kIndicatorColumns);
+    return {.weightedRows = kIndicatorRows, .weighed = weighed};
+}
+
 int IndicatorsReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "tep_spr", "pkey"); }
 
 bool IndicatorsReport::setBrand(std::string_view pkey, std::string_view brand) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
@@ -37,6 +38,14 @@ inline constexpr std::array<LetterColumn, 13> kIndicatorColumns = {{
     {"x", "sum_fakt", ""},
     {"y", "fpyt_vaga", ""},
 }};
+// How the rows combine over organisations and over the dates of a period, by row number; any other row
+// is added, and a value its book row computes by a formula (a share, productivity, the cost of a tonne)
+// is computed again from the combined figures.
+inline constexpr std::array<framework::consolidation::CombineRule<int>, 2> kIndicatorRows = {{
+    {10, framework::consolidation::Combine::MeanOverDates},  // average headcount
+    {21, framework::consolidation::Combine::WeightedBy, 4},  // price of a tonne, by commodity coal
+}};
+
 // The stored values: the first eleven columns of the map.
 inline constexpr std::size_t kIndicatorValues = 11;
 
@@ -74,6 +83,7 @@ public:
 
 private:
     std::vector<db::Record> evaluationSet() const override;
+    SumSteps sumSteps() const override;
 
     db::Table book_;
 };

@@ -18,13 +18,19 @@ namespace consolidation = framework::consolidation;
 
 namespace {
 
-// The ratio rows of `rows` reckoned again from their numerator and denominator rows, in all ten columns.
-void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& keyOf) {
+// The ratio rows of `rows` reckoned again from their numerator and denominator rows, in all ten columns;
+// a denominator of the shafts-only row takes `others`, the headcounts of the other organisations whose
+// fund the numerator holds, so that the average wage is the summed fund over the summed headcount.
+void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& keyOf,
+                  const std::map<std::string, db::Decimal, std::less<>>& others) {
     std::map<int, const db::Record*> byCode;
     for (const auto& row : rows) byCode.emplace(std::stoi(*keyOf(row)), &row);
     const auto valueOf = [&](int code, std::string_view field) {
         const auto found = byCode.find(code);
-        return found == byCode.end() ? db::Decimal() : (*found->second)[field].decimal();
+        auto value = found == byCode.end() ? db::Decimal() : (*found->second)[field].decimal();
+        if (const auto other = others.find(field); code == kShaftsOnlyRow && other != others.end())
+            value += other->second;
+        return value;
     };
     for (auto& row : rows)
         for (const auto& ratio : kRatioRows)
@@ -66,6 +72,7 @@ bool consolidateLabour(db::Container& branch, text::Date date,
     const auto keys = consolidation::liveBookRows("work_spr", "work_spr", consolidation::NumberOf::BookRow);
     const auto ownKey = keys(table);
     const consolidation::FieldWidths widths(table);
+    std::map<std::string, db::Decimal, std::less<>> others;  // row 15 of the other kinds, adding
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = framework::report::ReportCondition().add(
@@ -74,7 +81,8 @@ bool consolidateLabour(db::Container& branch, text::Date date,
         .keys = keys,
         .afterMerge =
             [&](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow>, int) {
-                reckonRatios(rows, ownKey);
+                reckonRatios(rows, ownKey, others);
+                others.clear();
                 for (auto& row : rows)
                     for (const auto field : kLabourValues) row[field] = row[field].decimal().rescaled(2);
             },
@@ -92,7 +100,11 @@ bool consolidateLabour(db::Container& branch, text::Date date,
                 const int code = std::stoi(*ownKey(row));
                 // Row 15 counts shafts' workers: a shaft's own, or those a subordinate summed from its own
                 // subordinates, whatever its kind.
-                if (code == kShaftsOnlyRow && kind != 1 && !from["is_sum"].logical()) return true;
+                if (code == kShaftsOnlyRow && kind != 1 && !from["is_sum"].logical()) {
+                    if (how == 0)
+                        for (const auto& [to, at] : cells) others[row.nameAt(to)] += from.at(at).decimal();
+                    return true;
+                }
                 for (const auto& [to, at] : cells) {
                     const db::Decimal value = from.at(at).decimal();
                     const db::Decimal sum =

@@ -66,6 +66,13 @@ std::vector<PlanLine> PlanReport::lines() const {
 
 int PlanReport::addFromBook() { return branch::addFromBook(report_, book_, date_, "marka_plan_id", "pkey"); }
 
-SumSteps PlanReport::sumSteps() const { return {.qualities = QualityRows{kPlanQualities, qualityRanges()}}; }
+SumSteps PlanReport::sumSteps() const {
+    return {.qualities = QualityRows{planQualityPairs(), qualityRanges()}};
+}
+
+std::span<const QualityPair> planQualityPairs() {
+    static const std::vector<QualityPair> pairs = weightedPairs(kPlanCombine);
+    return pairs;
+}
 
 }  // namespace pelt::reports::branch

@@ -6,6 +6,7 @@
 // number like any other) and summed over the subordinates with the weighted qualities; summing does not
 // run the formulas.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,19 +49,43 @@ inline constexpr std::array<LetterColumn, 58> kPlanColumns = {{
 // Columns of the first page; the rest are the second page's.
 inline constexpr std::size_t kPlanFirstPage = 28;
 
-// Ash, sulphur and moisture of each group, weighted by the group's volume.
-inline constexpr std::array<QualityPair, 30> kPlanQualities = {{
-    {"f_pvg1_2", "f_pvg1_1"},   {"f_pvg1_3", "f_pvg1_1"},   {"f_pvg1_4", "f_pvg1_1"},
-    {"f_pvg1_6", "f_pvg1_5"},   {"f_pvg1_7", "f_pvg1_5"},   {"f_pvg1_8", "f_pvg1_5"},
-    {"f_pvg1_10", "f_pvg1_9"},  {"f_pvg1_11", "f_pvg1_9"},  {"f_pvg1_12", "f_pvg1_9"},
-    {"f_pvg1_16", "f_pvg1_15"}, {"f_pvg1_17", "f_pvg1_15"}, {"f_pvg1_18", "f_pvg1_15"},
-    {"f_pvg1_22", "f_pvg1_21"}, {"f_pvg1_23", "f_pvg1_21"}, {"f_pvg1_24", "f_pvg1_21"},
-    {"f_gtv1_2", "f_gtv1_1"},   {"f_gtv1_3", "f_gtv1_1"},   {"f_gtv1_4", "f_gtv1_1"},
-    {"f_gtv1_8", "f_gtv1_7"},   {"f_gtv1_9", "f_gtv1_7"},   {"f_gtv1_10", "f_gtv1_7"},
-    {"f_gtv1_14", "f_gtv1_13"}, {"f_gtv1_15", "f_gtv1_13"}, {"f_gtv1_16", "f_gtv1_13"},
-    {"f_gtv1_19", "f_gtv1_20"}, {"f_gtv1_21", "f_gtv1_20"}, {"f_gtv1_22", "f_gtv1_20"},
-    {"f_gtv1_26", "f_gtv1_25"}, {"f_gtv1_27", "f_gtv1_25"}, {"f_gtv1_28", "f_gtv1_25"},
+// How the plan's columns combine over organisations and over the dates of a period: ash, sulphur and
+// moisture of each group are the means weighted by the group's volume; every other column is added.
+inline constexpr std::array<framework::consolidation::CombineRule<std::string_view>, 30> kPlanCombine = {{
+    {"f_pvg1_2", framework::consolidation::Combine::WeightedBy, "f_pvg1_1"},
+    {"f_pvg1_3", framework::consolidation::Combine::WeightedBy, "f_pvg1_1"},
+    {"f_pvg1_4", framework::consolidation::Combine::WeightedBy, "f_pvg1_1"},
+    {"f_pvg1_6", framework::consolidation::Combine::WeightedBy, "f_pvg1_5"},
+    {"f_pvg1_7", framework::consolidation::Combine::WeightedBy, "f_pvg1_5"},
+    {"f_pvg1_8", framework::consolidation::Combine::WeightedBy, "f_pvg1_5"},
+    {"f_pvg1_10", framework::consolidation::Combine::WeightedBy, "f_pvg1_9"},
+    {"f_pvg1_11", framework::consolidation::Combine::WeightedBy, "f_pvg1_9"},
+    {"f_pvg1_12", framework::consolidation::Combine::WeightedBy, "f_pvg1_9"},
+    {"f_pvg1_16", framework::consolidation::Combine::WeightedBy, "f_pvg1_15"},
+    {"f_pvg1_17", framework::consolidation::Combine::WeightedBy, "f_pvg1_15"},
+    {"f_pvg1_18", framework::consolidation::Combine::WeightedBy, "f_pvg1_15"},
+    {"f_pvg1_22", framework::consolidation::Combine::WeightedBy, "f_pvg1_21"},
+    {"f_pvg1_23", framework::consolidation::Combine::WeightedBy, "f_pvg1_21"},
+    {"f_pvg1_24", framework::consolidation::Combine::WeightedBy, "f_pvg1_21"},
+    {"f_gtv1_2", framework::consolidation::Combine::WeightedBy, "f_gtv1_1"},
+    {"f_gtv1_3", framework::consolidation::Combine::WeightedBy, "f_gtv1_1"},
+    {"f_gtv1_4", framework::consolidation::Combine::WeightedBy, "f_gtv1_1"},
+    {"f_gtv1_8", framework::consolidation::Combine::WeightedBy, "f_gtv1_7"},
+    {"f_gtv1_9", framework::consolidation::Combine::WeightedBy, "f_gtv1_7"},
+    {"f_gtv1_10", framework::consolidation::Combine::WeightedBy, "f_gtv1_7"},
+    {"f_gtv1_14", framework::consolidation::Combine::WeightedBy, "f_gtv1_13"},
+    {"f_gtv1_15", framework::consolidation::Combine::WeightedBy, "f_gtv1_13"},
+    {"f_gtv1_16", framework::consolidation::Combine::WeightedBy, "f_gtv1_13"},
+    {"f_gtv1_19", framework::consolidation::Combine::WeightedBy, "f_gtv1_20"},
+    {"f_gtv1_21", framework::consolidation::Combine::WeightedBy, "f_gtv1_20"},
+    {"f_gtv1_22", framework::consolidation::Combine::WeightedBy, "f_gtv1_20"},
+    {"f_gtv1_26", framework::consolidation::Combine::WeightedBy, "f_gtv1_25"},
+    {"f_gtv1_27", framework::consolidation::Combine::WeightedBy, "f_gtv1_25"},
+    {"f_gtv1_28", framework::consolidation::Combine::WeightedBy, "f_gtv1_25"},
 }};
+
+// The weighted columns of kPlanCombine as quality and volume.
+std::span<const QualityPair> planQualityPairs();
 
 struct PlanLine {
     int nstr = 0;

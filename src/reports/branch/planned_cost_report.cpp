@@ -224,7 +224,9 @@ std::optional<framework::formula::RunResult> PlannedCostReport::sumSubordinates(
     const int used = usedFactories();
     const bool summed =
         branch::sumSubordinates(branch_, kTable, computedValues(kPlannedCostColumns), date_, subordinates, op,
-                                {.afterMerge = [used](std::vector<db::Record>& rows,
+                                {.weightedRows = plannedCostRules(),
+                                 .weighed = computedValues(kPlannedCostColumns),
+                                 .afterMerge = [used](std::vector<db::Record>& rows,
                                                       std::span<const db::Record> incoming, int how) {
                                     averageMergedBlock(incoming, rows, how, used);
                                 }});

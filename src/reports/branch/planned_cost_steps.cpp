@@ -1,5 +1,6 @@
 #include "reports/branch/planned_cost_steps.h"
 
+#include "framework/consolidation/combine_rule.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/planned_cost_layout.h"
 
@@ -42,6 +43,12 @@ void averageRow(std::vector<db::Record>& rows, const db::Decimal& sum, int usedF
             [&](db::Record& row) { row["n1"] = quotient(sum, db::Decimal(usedFactories)); });
 }
 
+// The rates a consolidating organisation takes as the mean of its subordinates'.
+bool averaged(int code) {
+    return framework::consolidation::ruleOf(plannedCostRules(), code).how ==
+           framework::consolidation::Combine::MeanAboveZero;
+}
+
 db::Decimal averagedBlockSum(const std::vector<db::Record>& rows) {
     db::Decimal sum;
     for (const auto& row : rows)
@@ -51,6 +58,31 @@ db::Decimal averagedBlockSum(const std::vector<db::Record>& rows) {
 }
 
 }  // namespace
+
+std::span<const framework::consolidation::CombineRule<int>> plannedCostRules() {
+    using framework::consolidation::Combine;
+    struct Block {
+        int start;
+        Combine how;
+        int weight;
+    };
+    constexpr std::array<Block, 6> kBlocks = {{{1120, Combine::WeightedBy, 612},
+                                               {12132, Combine::WeightedBy, 5813},
+                                               {4796, Combine::WeightedBy, 4289},
+                                               {1628, Combine::Recomputed, 0},
+                                               {3165, Combine::Recomputed, 0},
+                                               {kAveragedBlock, Combine::MeanAboveZero, 0}}};
+    static const auto rules = [&] {
+        std::vector<framework::consolidation::CombineRule<int>> all;
+        for (const auto& block : kBlocks)
+            for (int p = 0; p < kBlockPositions; ++p)
+                all.push_back({block.start + p, block.how, block.weight == 0 ? 0 : block.weight + p});
+        all.push_back({1118, Combine::Recomputed});
+        all.push_back({kAverageRow, Combine::Recomputed});
+        return all;
+    }();
+    return rules;
+}
 
 bool inRanges(std::span<const CodeRange> ranges, int code) {
     for (const auto& range : ranges)
@@ -125,31 +157,33 @@ void blockComputations(std::vector<db::Record>& stored, const BlockInputs& in) {
 void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Record>& rows, int op,
                         int usedFactories) {
     struct Merged {
-        int count = 0;
-        db::Decimal sum;
+        db::Decimal added;  // what the merge added or subtracted
+        framework::consolidation::MeanOfPositives mean;
     };
     std::map<int, Merged> merged;
     for (const auto& in : incoming) {
         const auto value = valueOrZero(in, "n1");
         const int code = rowNumber(in);
-        if (!inBlock(code, kAveragedBlock) || value.isZero() || value.isCross()) continue;
+        if (!averaged(code) || value.isCross()) continue;
         auto& m = merged[code];
-        ++m.count;
-        m.sum += value;
+        m.added += value;
+        m.mean.add(value);
     }
     std::set<int> done;
     for (auto& row : rows) {
         const int code = rowNumber(row);
-        if (!inBlock(code, kAveragedBlock) || !done.insert(code).second) continue;
+        if (!averaged(code) || !done.insert(code).second) continue;
         const auto value = row["n1"].decimal();
-        if (value.isCross()) continue;
-        const auto m = merged[code];
+        const auto found = merged.find(code);
         // no subordinate value: nothing to average, so that subtracting gives the own value back
-        if (m.count == 0) continue;
-        if (op == 0)
-            row["n1"] = quotient(value, db::Decimal(m.count));
-        else
-            row["n1"] = (value + m.sum) * db::Decimal(m.count) - m.sum;
+        if (value.isCross() || found == merged.end() || found->second.mean.count == 0) continue;
+        if (op == 0) {
+            row["own_n1"] = value - found->second.added;
+            row["n1"] = found->second.mean.mean(kScale);
+        } else {
+            row["n1"] = valueOrZero(row, "own_n1");
+            row["own_n1"] = db::Decimal(0).rescaled(kScale);
+        }
     }
     averageRow(rows, averagedBlockSum(rows), usedFactories);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/decimal.h"
 #include "platform/db/record.h"
 #include "reports/branch/subordinate_sums.h"
@@ -17,6 +18,13 @@
 namespace pelt::reports::branch {
 
 using PlannedCells = std::array<db::Decimal, 3>;  // n1, n2, n3
+
+// How the factory blocks combine over organisations and over the dates of a period, one rule per row
+// code: a route's distance is the mean weighted by the tonnes carried on it (so that tonnes × distance
+// add up), the rates per tonne and per tonne-kilometre are computed again from the summed costs, tonnes
+// and distances, the averaged block is the mean of the subordinates' rates above 0, and every other
+// row is added.
+std::span<const framework::consolidation::CombineRule<int>> plannedCostRules();
 // Cell values by row code; a code without a value reads 0.
 using CellsByCode = std::map<int, PlannedCells>;
 
@@ -36,10 +44,10 @@ struct BlockInputs {
 // averaged block, then its average row.
 void blockComputations(std::vector<db::Record>& stored, const BlockInputs& inputs);
 
-// After a merge of the subordinates' rows: each averaged-block row merged (the first of its code)
-// divided by the number m of subordinate rows of its code holding a value (op 0), or that averaging
-// undone, m times the value less the subordinates' sum (op 1); a row no subordinate gives a value keeps
-// its merged value. Then the average row.
+// After a merge of the subordinates' rows: each averaged-block row merged (the first of its code) becomes
+// the mean of the subordinates' values above 0, its own value kept in own_n1 (op 0), or takes its own
+// value back from own_n1 (op 1); a row no subordinate gives a value above 0 keeps what the merge gave.
+// Then the average row.
 void averageMergedBlock(std::span<const db::Record> incoming, std::vector<db::Record>& rows, int op,
                         int usedFactories);
 

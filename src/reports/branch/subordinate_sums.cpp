@@ -6,6 +6,7 @@
 #include "framework/consolidation/live_book_rows.h"
 #include "platform/db/container.h"
 #include "reports/branch/letter_map.h"
+#include "reports/branch/weighted_rows.h"
 #include "shell/core/data_folders.h"
 
 namespace pelt::reports::branch {
@@ -66,6 +67,7 @@ bool sumSubordinates(db::Container& branch, std::string_view table, std::span<co
                 for (const auto& p : placed) incoming.push_back(p.row);
                 sortByRowNumber(incoming);
                 if (steps.qualities) weighQualities(rows, incoming, *steps.qualities, how);
+                weighRows(rows, placed, steps.weightedRows, steps.weighed, how);
                 if (steps.afterMerge) steps.afterMerge(rows, incoming, how);
             },
         .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },

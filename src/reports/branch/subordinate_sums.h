@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "framework/consolidation/org_links.h"
 #include "platform/db/record.h"
 #include "platform/text/date.h"
@@ -36,6 +37,9 @@ struct SumSteps {
     std::string_view link = {};
     // The quality cells of these rows are not summed but weighed by their volumes (weighQualities).
     std::optional<QualityRows> qualities = {};
+    // The rows whose figures are the mean weighted by another row's volume (weighRows) over `weighed`.
+    std::span<const framework::consolidation::CombineRule<int>> weightedRows = {};
+    std::span<const std::string_view> weighed = {};
     AfterMerge afterMerge = {};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "reports/branch/letter_map.h"
 
@@ -19,6 +20,26 @@ struct Sums {
     db::Decimal weight;    // Σ volume of those pairs
 };
 
+// The own qualities as "field=value;" pairs, as kept in kOwnQualities.
+std::map<std::string, db::Decimal> keptQualities(std::string_view text) {
+    std::map<std::string, db::Decimal> kept;
+    while (!text.empty()) {
+        const auto end = std::min(text.find(';'), text.size());
+        const auto part = text.substr(0, end);
+        if (const auto eq = part.find('='); eq != std::string_view::npos)
+            if (const auto value = db::Decimal::parse(part.substr(eq + 1)))
+                kept.emplace(std::string(part.substr(0, eq)), *value);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return kept;
+}
+
+std::string keptText(const std::map<std::string, db::Decimal>& kept) {
+    std::string text;
+    for (const auto& [field, value] : kept) text += field + "=" + value.toString() + ";";
+    return text;
+}
+
 }  // namespace
 
 bool QualityRows::holds(int nstr) const {
@@ -27,6 +48,15 @@ bool QualityRows::holds(int nstr) const {
 }
 
 std::span<const RowRange> qualityRanges() { return kQualityRanges; }
+
+std::vector<QualityPair> weightedPairs(
+    std::span<const framework::consolidation::CombineRule<std::string_view>> rules) {
+    std::vector<QualityPair> pairs;
+    for (const auto& rule : rules)
+        if (rule.how == framework::consolidation::Combine::WeightedBy)
+            pairs.push_back({rule.figure, rule.weight});
+    return pairs;
+}
 
 bool QualityRows::weighs(std::string_view field) const {
     return std::any_of(pairs.begin(), pairs.end(), [field](const QualityPair& p) { return p.quality == field; });
@@ -52,6 +82,22 @@ void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> in
     for (auto& line : own) {
         const auto found = sums.find(rowNumber(line));
         if (found == sums.end()) continue;
+        const bool keeps = line.layout().find(kOwnQualities).has_value();
+        auto kept = keeps ? keptQualities(line[kOwnQualities].text()) : std::map<std::string, db::Decimal>{};
+        if (keeps && op == 0) {
+            kept.clear();
+            for (const auto& pair : rows.pairs)
+                if (const auto q = valueOrZero(line, pair.quality); !q.isCross())
+                    kept.emplace(std::string(pair.quality), q);
+            line[kOwnQualities] = keptText(kept);
+        }
+        if (keeps && op != 0 && !kept.empty()) {
+            for (const auto& pair : rows.pairs)
+                if (const auto at = kept.find(std::string(pair.quality)); at != kept.end())
+                    line[pair.quality] = at->second;
+            line[kOwnQualities] = std::string();
+            continue;
+        }
         for (std::size_t i = 0; i < rows.pairs.size(); ++i) {
             const auto& in = found->second[i];
             auto& cell = line[rows.pairs[i].quality];

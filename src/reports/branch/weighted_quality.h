@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/record.h"
 
 namespace pelt::reports::branch {
@@ -14,6 +15,10 @@ struct QualityPair {
     std::string_view quality;
     std::string_view weight;
 };
+
+// The WeightedBy columns of a family's declaration as quality and volume.
+std::vector<QualityPair> weightedPairs(
+    std::span<const framework::consolidation::CombineRule<std::string_view>> rules);
 
 // Row numbers first to last, both included.
 struct RowRange {
@@ -30,6 +35,10 @@ struct QualityRows {
     bool weighs(std::string_view field) const;
 };
 
+// The field of a production report's row keeping its own qualities while their mean with the
+// subordinates' stands in their place, as "field=value;" pairs.
+inline constexpr std::string_view kOwnQualities = "own_q";
+
 // The row numbers whose qualities are weighted in the production reports.
 std::span<const RowRange> qualityRanges();
 
@@ -37,9 +46,10 @@ std::span<const RowRange> qualityRanges();
 // every pair's quality is reckoned to two decimals. `own` holds the volumes after the merge (op 0 added the
 // incoming ones, any other op subtracted them) and the qualities before it. Adding, the quality becomes
 // Σ(quality × volume) / Σ volume over the own row (its volume before the merge) and the incoming rows;
-// subtracting gives back the own quality that mean was made of. No volume gives 0. A cell holding -1 takes
-// no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1 quality or volume
-// weighs nothing. A field an incoming row lacks reads 0.
+// subtracting gives back the own quality that mean was made of: exactly as typed from kOwnQualities where
+// the rows hold it (adding keeps them there), else worked back from the mean. No volume gives 0. A cell
+// holding -1 takes no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1
+// quality or volume weighs nothing. A field an incoming row lacks reads 0.
 void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> incoming,
                     const QualityRows& rows, int op);
 

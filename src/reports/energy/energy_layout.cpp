@@ -30,7 +30,8 @@ EnergyLayout makeCurrent() {
     EnergyLayout l{.table = "energo_zvit_new",
                    .caption = "Дані за спожиті енергоносії та житлово-комунальні послуги ",
                    .tariff = "n6",
-                   .mergeAveragesTariff = true};
+                   .mergeAveragesTariff = true,
+                   .ownTariff = "own_n6"};
     const std::vector<int> pink = {37, 8, 14, 15, 24, 25, 28, 29, 30, 31, 34};
     std::vector<int> order;
     for (int n = 1; n <= 7; ++n) order.push_back(n);

@@ -26,6 +26,7 @@ struct EnergyLayout {
     std::vector<std::string> zeroed, rounded, divided, merged, summedForAllKpk;
     std::string tariff;                // averaged over the programmes of the all-KPK build
     bool mergeAveragesTariff = false;  // false: the merge sets the tariff to 0
+    std::string ownTariff;             // where the own tariff waits while the subordinates' mean stands
     std::vector<std::string> printed;  // the amount fields of the prints
 
     framework::formula::RowPlan plan() const;

@@ -4,6 +4,7 @@
 #include <span>
 #include <tuple>
 
+#include "framework/consolidation/combine_rule.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/live_book_rows.h"
 #include "framework/report/cell_merge.h"
@@ -74,7 +75,8 @@ fc::RowHook mergedFields(const ReportTables& t) {
     return [&t](const db::Layout& target, const db::Layout& source) -> fc::RowMerge {
         std::vector<std::tuple<std::size_t, std::size_t, int>> cells;
         for (const std::string& field : t.layout.merged)
-            cells.emplace_back(target.at(field), source.at(field), t.report.decl().field(field).decimals);
+            if (field != t.layout.tariff || !t.layout.mergeAveragesTariff)
+                cells.emplace_back(target.at(field), source.at(field), t.report.decl().field(field).decimals);
         return [cells = std::move(cells)](db::Record& row, const db::Record& from, int op) {
             for (const auto& [to, of, decimals] : cells)
                 if (auto merged = framework::report::mergedCell(row.at(to), from.at(of), op))
@@ -84,30 +86,29 @@ fc::RowHook mergedFields(const ReportTables& t) {
     };
 }
 
-// The tariff after the merge: the old layout's rows a subordinate reached get 0; the new layout's, when
-// adding, the mean of the subordinates' tariffs above 0 on the row number (the report's own is left out,
-// and a row number none reaches keeps what the merge gave), and 0 when subtracting.
+// The tariff after the merge: the old layout's rows a subordinate reached get 0. The new layout's tariff
+// is not added: adding, a row number a subordinate's tariff above 0 reaches takes their mean and keeps
+// the own tariff in `ownTariff`; subtracting, such a row takes the own tariff back.
 fc::AfterMergeHook tariffs(const ReportTables& t) {
     return [&t](std::vector<db::Record>& rows, std::span<const fc::PlacedRow> placed, int op) {
         const std::string& tariff = t.layout.tariff;
-        std::map<std::int64_t, std::vector<db::Decimal>> above0;
-        for (const fc::PlacedRow& p : placed) {
-            auto& tariffsOfRow = above0[wholeOf(p.row["nstr"])];
-            if (p.row[tariff].decimal() > db::Decimal(0)) tariffsOfRow.push_back(p.row[tariff].decimal());
-        }
+        std::map<std::int64_t, fc::MeanOfPositives> above0;
+        for (const fc::PlacedRow& p : placed) above0[wholeOf(p.row["nstr"])].add(p.row[tariff].decimal());
         for (db::Record& row : rows) {
             const auto found = above0.find(wholeOf(row["nstr"]));
+            if (found == above0.end()) continue;
             const db::Decimal own = row[tariff].decimal();
-            const db::Decimal zero = db::Decimal(0).rescaled(own.scale());
             if (!t.layout.mergeAveragesTariff) {
-                if (found != above0.end()) row[tariff] = zero;
-            } else if (op != 0) {
-                if (found != above0.end()) row[tariff] = zero;
-            } else if (found != above0.end() && !found->second.empty() && !own.isCross()) {
-                db::Decimal sum;
-                for (const db::Decimal& value : found->second) sum += value;
-                row[tariff] = db::Decimal::divide(
-                    sum, db::Decimal(static_cast<std::int64_t>(found->second.size())), own.scale());
+                row[tariff] = db::Decimal(0).rescaled(own.scale());
+            } else if (found->second.count > 0 && !own.isCross()) {
+                const std::string& kept = t.layout.ownTariff;
+                if (op == 0) {
+                    row[kept] = own;
+                    row[tariff] = found->second.mean(own.scale());
+                } else {
+                    row[tariff] = row[kept].decimal().rescaled(own.scale());
+                    row[kept] = db::Decimal(0).rescaled(own.scale());
+                }
             }
         }
     };

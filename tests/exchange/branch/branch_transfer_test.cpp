@@ -25,8 +25,8 @@ TEST(BranchTransfer, RowsOfTheTypedDateTravelUnderTenLetterNamesAndReplaceTheDat
     schema::db_regeneration_otr(dir / "b");
     db::Container a(dir / "a" / shell::kBranchDatabase), b(dir / "b" / shell::kBranchDatabase);
     ASSERT_EQ(a.tables().size(), 19u);
-    ASSERT_EQ(db::Table::stored(a, "marka_plan_vuz").decl().fields.size(), 179u);
-    ASSERT_EQ(db::Table::stored(a, "marka_vuz").decl().fields.size(), 171u);
+    ASSERT_EQ(db::Table::stored(a, "marka_plan_vuz").decl().fields.size(), 180u);
+    ASSERT_EQ(db::Table::stored(a, "marka_vuz").decl().fields.size(), 172u);
     db::Table::stored(a, "tep_zvit")
         .insert(db::FieldValues{
             {"datvz", db::DateText{"2011-03-15"}}, {"vid_marka_spr", "_BRAND0001"}, {"nstr", 3}});

@@ -157,21 +157,31 @@ TEST_F(BrandPrintTest, ThePeriodSumsByPrintPositionAndEvaluatesOnce) {
 }
 
 // A quarter of three monthly reports: the volumes add up, the ash is weighed by them (10 × 10 + 10 × 10 +
-// 20 × 30) / 40 = 20.00, a quality of 15.85 each month stays 15.85.
+// 20 × 30) / 40 = 20.00, a quality of 15.85 each month stays 15.85, and so do a calorific value of 5000
+// and a price of 1000 (not 15000.00 and 3000.00).
 TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
     brand(org, "K30", 30, 30);
     row(org, "K30", "2008-04-30", 30,
-        {{"v_p_obsyag", amount("10")},
+        {{"t_p_obsyag", amount("10")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("10")},
          {"v_p_zol", amount("10")},
          {"v_f_obsyag", amount("5")},
          {"v_f_zol", amount("15.85")}});
     row(org, "K30", "2008-05-31", 30,
-        {{"v_p_obsyag", amount("10")},
+        {{"t_p_obsyag", amount("10")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("10")},
          {"v_p_zol", amount("10")},
          {"v_f_obsyag", amount("7")},
          {"v_f_zol", amount("15.85")}});
     row(org, "K30", "2008-06-30", 30,
-        {{"v_p_obsyag", amount("20")},
+        {{"t_p_obsyag", amount("20")},
+         {"t_p_kal", amount("5000")},
+         {"t_p_cin", amount("1000")},
+         {"v_p_obsyag", amount("20")},
          {"v_p_zol", amount("30")},
          {"v_f_obsyag", amount("9")},
          {"v_f_zol", amount("15.85")}});
@@ -188,6 +198,8 @@ TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
     EXPECT_EQ(rows[0].values[at("v_p_zol")], amount("20"));
     EXPECT_EQ(rows[0].values[at("v_f_obsyag")], amount("21"));
     EXPECT_EQ(rows[0].values[at("v_f_zol")], amount("15.85"));
+    EXPECT_EQ(rows[0].values[at("t_p_kal")], amount("5000"));
+    EXPECT_EQ(rows[0].values[at("t_p_cin")], amount("1000"));
 }
 
 TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
@@ -203,7 +215,13 @@ TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
         row(sub, "GONE", "2008-06-30", 3, {{"v_p_obsyag", amount("9")}});
         row(sub, "A", "2007-04-30", 1, {{"v_f_obsyag", amount("5")}, {"d_f_vuh", amount("6")}});
         row(sub, "A", "2007-06-30", 1, {{"v_f_obsyag", amount("1")}});
-        row(sub, "B", "2007-06-30", 7, {{"v_f_obsyag", amount("50")}});  // meets no printed row
+        // last year is matched through the live book: B's row stored as 7 is B's (book row 2), and the
+        // 500 of a hidden book row numbered 1 does not reach A (6, not 506)
+        row(sub, "B", "2007-06-30", 7, {{"v_f_obsyag", amount("50")}});
+        brand(sub, "H", 1, 10);
+        auto book = db::Table::stored(sub.db(), "marka_spr");
+        book.markDeleted(book.fetch({.where = "pkey = 'H'"}).at(0).recno());
+        row(sub, "H", "2007-05-31", 1, {{"v_f_obsyag", amount("500")}});
         subordinates.push_back({.key = name, .name = std::string(" Шахта ") + name, .folder = dir / name});
     }
     // A subordinate working in the organisation's own folder is the organisation itself: its rows are the
@@ -222,7 +240,7 @@ TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {
     EXPECT_EQ(rows[3].values[0], amount("2"));
     EXPECT_EQ(rows[2].lastYear[0], amount("6"));
     EXPECT_EQ(rows[2].lastYear[18], amount("6"));
-    EXPECT_TRUE(rows[0].lastYear[0].isZero());
+    EXPECT_EQ(rows[0].lastYear[0], amount("50"));
 
     messages->answers = {false};
     std::filesystem::create_directories(dir / "SAB");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "platform/fs/program_folder.h"
+#include "reports/branch/demo_labour.h"
 #include "support/temp_dir.h"
 
 namespace pelt::reports::branch {
@@ -208,9 +212,9 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         const char *volume30, *ash30, *volume5, *ash5, *xa5;
         bool summed;
     };
-    // subtracting gives back the own ash: with no own volume, 0
+    // subtracting gives back the own ash as typed, 50 and 5 although the row has no own volume
     for (const Step& step :
-         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "0", "1", "2", "2", false},
+         {Step{0, "400", "17.5", "31", "9", "62", true}, Step{1, "0", "50", "1", "2", "2", false},
           Step{0, "400", "17.5", "31", "9", "62", true}}) {
         ASSERT_TRUE(report.sumSubordinates(subordinates, step.op)) << step.op;
         const auto q30 = stored("Q30");
@@ -218,7 +222,7 @@ TEST_F(BrandReportTest, SubordinatesAddedWithWeightedQualitiesAndSubtracted) {
         EXPECT_EQ(q30["v_p_obsyag"].decimal(), amount(step.volume30));
         EXPECT_EQ(q30["v_p_zol"].decimal(), amount(step.ash30));
         EXPECT_EQ(q30["v_p_sirka"].decimal(), amount("-1"));  // an own -1 stays
-        EXPECT_EQ(q30["v_f_zol"].decimal(), amount("0"));     // no volume weighs it
+        EXPECT_EQ(q30["v_f_zol"].decimal(), amount(step.summed ? "0" : "5"));  // no volume weighs it
         EXPECT_EQ(r5["v_p_obsyag"].decimal(), amount(step.volume5));
         EXPECT_EQ(r5["v_p_zol"].decimal(), amount(step.ash5));  // added, not weighted; a -1 adds nothing
         EXPECT_EQ(r5["v_vip_plus"].decimal(), amount(step.xa5));
@@ -276,7 +280,8 @@ TEST_F(BrandReportTest, AHiddenBrandRowTakesNoPartInAddingOrSubtracting) {
 
 // The ash of the quality rows after adding is the mean over the own volume and the subordinates', and
 // subtracting gives the own ash back: own 100 t of ash 12, subordinates 100 t of ash 10 and 200 t of 15
-// make 400 t of (1200 + 1000 + 3000) / 400 = 13; with no volume anywhere the ash is 0, not 14 + 11 + 22.
+// make 400 t of (1200 + 1000 + 3000) / 400 = 13; with no volume anywhere the ash is 0, not 14 + 11 + 22,
+// and subtracting gives the own 14 back.
 TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresTheOwn) {
     const auto books = [](test::BranchFolder& folder) {
         for (const auto& [key, nstr] : {std::pair{"Q30", 30}, {"Q31", 31}})
@@ -308,14 +313,89 @@ TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresT
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
         if (reversed) std::reverse(subordinates.begin(), subordinates.end());
-        for (const auto& [op, volume, ash, ash31] : {std::tuple{0, "400", "13", "0"}, {1, "100", "12", "0"},
-                                                     {0, "400", "13", "0"}, {1, "100", "12", "0"}}) {
+        for (const auto& [op, volume, ash, ash31] : {std::tuple{0, "400", "13", "0"}, {1, "100", "12", "14"},
+                                                     {0, "400", "13", "0"}, {1, "100", "12", "14"}}) {
             ASSERT_TRUE(report.sumSubordinates(subordinates, op));
             EXPECT_EQ(stored("Q30")["v_p_obsyag"].decimal(), amount(volume));
             EXPECT_EQ(stored("Q30")["v_p_zol"].decimal(), amount(ash));
             EXPECT_EQ(stored("Q31")["v_p_zol"].decimal(), amount(ash31));
         }
     }
+}
+
+// The calorific value and the price of a tonne are weighted by the tonnes as the qualities are: 100 t at
+// 5000 kcal/kg and 1000 grn beside 300 t at 6000 and 1200 make 400 t at 5750.00 and 1150.00 (not 11000.00
+// and 2200.00), in either order; subtracting leaves the parent's own nothing.
+TEST_F(BrandReportTest, CalorificValueAndPriceAreWeightedByTheTonnes) {
+    const auto put = [](test::BranchFolder& folder, const char* volume, const char* heat, const char* price) {
+        db::Table::stored(folder.db(), "marka_spr")
+            .insert(db::FieldValues{{"pkey", "Q30"}, {"nstr", db::Decimal(30)}, {"cname", "Q30"}});
+        db::Table::stored(folder.db(), "marka_vuz")
+            .insert(db::FieldValues{{"marka_spr", "Q30"},
+                                    {"datvz", day("2009-05-31")},
+                                    {"nstr", 30},
+                                    {"t_f_obsyag", amount(volume)},
+                                    {"t_f_kal", amount(heat)},
+                                    {"t_f_cin", amount(price)}});
+    };
+    put(org, "0", "0", "0");
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, volume, heat, price] :
+         {std::tuple{"s1", "100", "5000", "1000"}, std::tuple{"s2", "300", "6000", "1200"}}) {
+        test::BranchFolder sub(dir / name);
+        put(sub, volume, heat, price);
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name});
+    }
+    BrandReport report(org.db(), kDay);
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) std::reverse(subordinates.begin(), subordinates.end());
+        for (const auto& [op, volume, heat, price] :
+             {std::tuple{0, "400", "5750", "1150"}, {1, "0", "0", "0"}, {0, "400", "5750", "1150"},
+              {1, "0", "0", "0"}}) {
+            ASSERT_TRUE(report.sumSubordinates(subordinates, op));
+            EXPECT_EQ(stored("Q30")["t_f_obsyag"].decimal(), amount(volume));
+            EXPECT_EQ(stored("Q30")["t_f_kal"].decimal(), amount(heat));
+            EXPECT_EQ(stored("Q30")["t_f_cin"].decimal(), amount(price));
+        }
+    }
+}
+
+// The installed book computes the total row, the shares and the deviations on every page, not on the first
+// only. Commodity coal (page 4): brands 31 and 32 of 100 t and 300 t make 400 t, their shares 25.00 and
+// 75.00; ash 10 and 20 weigh to 7000 / 400 = 17.50; prices 1000 and 1200 to 1150.00, 150.00 above the plan
+// of 1000; the value 100000 + 360000 = 460000. The finished coal (page 3) totals alike: 1 t beside 1000 t.
+TEST_F(BrandReportTest, TheInstalledBookComputesTheTotalsAndSharesOfEveryPage) {
+    copyTemplateBooks(fs::programFolder(), org.db());
+    BrandReport report(org.db(), kDay);
+    report.addFromBook();
+    const auto keyOf = [&](int nstr) {
+        for (const auto& line : report.gridSet())
+            if (rowNumber(line) == nstr) return std::string(line["pkey"].text());
+        ADD_FAILURE() << "no line " << nstr;
+        return std::string();
+    };
+    for (const auto& [nstr, field, value] : std::vector<std::tuple<int, const char*, const char*>>{
+             {31, "t_f_obsyag", "100"},   {32, "t_f_obsyag", "300"},  {31, "t_f_zol", "10"},
+             {32, "t_f_zol", "20"},       {31, "t_f_cin", "1000"},    {32, "t_f_cin", "1200"},
+             {31, "t_p_obsyag", "100"},   {32, "t_p_obsyag", "300"},  {31, "t_p_cin", "1000"},
+             {32, "t_p_cin", "1000"},     {31, "t_f_vart", "100000"}, {32, "t_f_vart", "360000"},
+             {31, "g_f_obsyag", "1"},     {32, "g_f_obsyag", "1000"}, {31, "g_f_sirka", "3"},
+             {32, "g_f_sirka", "1"}})
+        ASSERT_TRUE(report.write(keyOf(nstr), field, amount(value))) << nstr << field;
+    report.evaluate();
+    const auto cell = [&](int nstr, std::string_view field) {
+        for (const auto& line : report.gridSet())
+            if (rowNumber(line) == nstr) return line[field].decimal();
+        return db::Decimal();
+    };
+    for (const auto& [nstr, field, value] : std::vector<std::tuple<int, const char*, const char*>>{
+             {30, "t_f_obsyag", "400"},  {31, "t_f_vaga", "25"},       {32, "t_f_vaga", "75"},
+             {30, "t_f_vaga", "100"},    {30, "t_f_zol", "17.5"},      {30, "t_f_cin", "1150"},
+             {30, "t_p_cin", "1000"},    {30, "t_p_vplus", "150"},     {30, "t_f_vart", "460000"},
+             {31, "t_f_vvaga", "21.74"}, {30, "vtv_vip_plus", "0"},    {30, "g_f_obsyag", "1001"},
+             {31, "g_f_vaga", "0.1"},    {30, "g_f_sirka", "1"}})
+        EXPECT_EQ(cell(nstr, field), amount(value)) << nstr << " " << field;
 }
 
 // A subordinate that works in its parent's folder holds the parent's own report: it is counted once, the

@@ -277,5 +277,26 @@ TEST_F(IndicatorsTest, SubordinatesAddedSubtractedAndAddedAgain) {
     expect("15", "7.5", "-7.5", true);
 }
 
+// The price of a tonne (row 21) after adding is the mean weighted by the subordinates' tonnes of commodity
+// coal (row 4), 1 t at 6127 beside 1000 t at 6167: 6173127 / 1001 = 6166.96, not 12294.00, in either
+// order; subtracting leaves the parent's own 0 t at 0.
+TEST_F(IndicatorsTest, ThePriceOfATonneIsWeightedByTheSubordinatesTonnes) {
+    book("K4", 4, {});
+    book("K21", 21, {});
+    IndicatorsReport report(org.db(), kDay);
+    report.addFromBook();
+    const auto a = subordinate(dir / "a", {{4, "1", "1"}, {21, "6127", "6127"}});
+    const auto b = subordinate(dir / "b", {{4, "1000", "1000"}, {21, "6167", "6167"}});
+    for (const auto& [order, op, tonnes, price] :
+         std::vector<std::tuple<std::vector<OrgLink>, int, const char*, const char*>>{
+             {{a, b}, 0, "1001", "6166.96"}, {{a, b}, 1, "0", "0"}, {{b, a}, 0, "1001", "6166.96"}}) {
+        ASSERT_TRUE(report.sumSubordinates(order, op));
+        for (const char* field : {"sum_plan", "sum_zvit"}) {
+            EXPECT_EQ(of(line(report, 4), field), amount(tonnes)) << op << field;
+            EXPECT_EQ(of(line(report, 21), field), amount(price)) << op << field;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::branch

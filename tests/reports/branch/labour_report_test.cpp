@@ -118,6 +118,22 @@ TEST_F(LabourTest, RowFifteenOfASubordinateHoldingItsShaftsSumsIsTaken) {
     expectPlans(7, {"10000", "0", "10000", "0", "0"});
 }
 
+// Row 15 keeps the shafts' headcount, but the average wage of row 7 is the summed fund over the headcount
+// of the same organisations: a shaft of 504 and 43 people beside a library of 2100 and 169 make
+// 2604 / 212 = 12283.02 (not 2604 / 43 = 60558.14), the library's pair 2100 / 169 = 12426.04; taking them
+// out again leaves the parent's own 0.
+TEST_F(LabourTest, TheAverageWageIsTheSummedFundOverTheSummedHeadcount) {
+    const auto shaft = subordinate("s", 1, {{6, "504", "0"}, {15, "43", "0"}});
+    const auto library = subordinate("l", 4, {{6, "2100", "0"}, {15, "169", "0"}});
+    for (const auto& order : {std::vector{shaft, library}, std::vector{library, shaft}}) {
+        ASSERT_TRUE(consolidateLabour(parent.db(), kDay, order, 0));
+        expectPlans(15, {"43", "43", "0", "0", "0"});
+        expectPlans(7, {"12283.02", "11720.93", "0", "0", "12426.04"});
+        ASSERT_TRUE(consolidateLabour(parent.db(), kDay, order, 1));
+        expectPlans(7, {"0", "0", "0", "0", "0"});
+    }
+}
+
 TEST_F(LabourTest, RatioRowsFollowTheirRowsInEveryPairAndIgnoreUnknownRows) {
     const auto enrichment = subordinate("e", 3, {{33, "2500", "0"}, {10, "50", "0"}, {99, "7", "7"}});
     ASSERT_TRUE(consolidateLabour(parent.db(), kDay, {enrichment}, 0));

@@ -6,6 +6,8 @@
 
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "platform/fs/program_folder.h"
+#include "reports/branch/demo_labour.h"
 #include "reports/branch/plan_report.h"
 #include "shell/core/data_folders.h"
 #include "support/temp_dir.h"
@@ -218,6 +220,20 @@ OrgLink subordinate(const std::filesystem::path& folder,
             .reportDb = {}};
 }
 
+// The installed plan book's total row weighs ash, sulphur and moisture by the volumes: 50 t of ash 12
+// beside 100 t of 10 make 150 t of 1600 / 150 = 10.67; sulphur 1 and 2 make 250 / 150 = 1.67.
+TEST_F(PlanTest, TheInstalledBookWeighsTheTotalRowsQualities) {
+    copyTemplateBooks(fs::programFolder(), org.db());
+    PlanReport report(org.db(), kDay);
+    report.addFromBook();
+    for (const auto& [nstr, code, value] : std::vector<std::tuple<int, const char*, const char*>>{
+             {31, "a", "50"}, {32, "a", "100"}, {31, "b", "12"}, {32, "b", "10"}, {31, "c", "1"},
+             {32, "c", "2"}})
+        set(report, nstr, code, value);
+    report.evaluate();
+    expect(report, {{30, "a", "150"}, {30, "b", "10.67"}, {30, "c", "1.67"}, {30, "d", "0"}});
+}
+
 TEST_F(PlanTest, SubordinatesAddedSubtractedAndAddedAgainWithWeightedQualities) {
     book(org.db(), "K20", 20, {{"p", "a20*2"}});
     book(org.db(), "K35", 35);
@@ -245,12 +261,12 @@ TEST_F(PlanTest, SubordinatesAddedSubtractedAndAddedAgainWithWeightedQualities) 
         EXPECT_TRUE(line(report, 35).isSum);
     };
     const auto subtracted = [&] {
-        // the quality row gives back the own qualities: with no own volume, 0
+        // the quality row gives back the own qualities as typed, the 6 too although no own volume weighs it
         expect(report, {{35, "a", "0"},
                         {35, "b", "0"},
                         {35, "c", "-1"},
                         {35, "d", "0"},
-                        {35, "f", "0"},
+                        {35, "f", "6"},
                         {20, "a", "0"},
                         {20, "b", "5"},
                         {20, "p", "0"}});

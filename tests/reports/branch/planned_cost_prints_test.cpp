@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "branch_fixture.h"
+#include "platform/text/trim.h"
+#include "reports/branch/planned_cost_report.h"
 #include "print_fixture.h"
 #include "support/dbf_bytes.h"
 #include "support/recording_messages.h"
@@ -170,6 +174,36 @@ TEST_F(PlannedCostPrints, ThePeriodComputesItsRatesFromTheSums) {
         EXPECT_EQ(rep.field(r, "N1"), number(n1, 17)) << r;
     EXPECT_EQ(db::Table::stored(org.db(), "zatr_plan_vuz").fetch().at(2)["n1"].decimal(), amount("3"))
         << "the stored report is left as it was";
+}
+
+// A half-year of two quarters on one 40 km route: the distance prints 40 km, not 80, and the rate per
+// tonne-kilometre is the summed cost over the summed tonnes times the distance, 4890 / (330 x 40) = 0.370
+// (not 0.185).
+TEST_F(PlannedCostPrints, ThePeriodKeepsARoutesDistance) {
+    put(org.db(), "factory", {{"id", "F1"}, {"cname", "Фабрика 1"}, {"isp", true}, {"nstr", 1}});
+    for (const auto& [date, cost, tonnes] : std::vector<std::tuple<text::Date, const char*, const char*>>{
+             {{2026, 3, 31}, "2400", "160"}, {kJune, "2490", "170"}}) {
+        PlannedCostReport report(org.db(), date, 0);
+        report.addFromBook();
+        for (const auto& line : report.lines()) {
+            if (line.nstr == 94) report.write(line.pkey, "n2", amount(cost));
+            if (line.nstr == 612) report.write(line.pkey, "n2", amount(tonnes));
+            if (line.nstr == 1120) report.write(line.pkey, "n2", amount("40"));
+        }
+        report.evaluate();
+    }
+    messages->answers = {false};
+    printPlannedCostPeriod(org.db(), {{2026, 1, 1}, kJune}, context);
+    const DbfBytes rep(dir / "SAB" / "Rep.dbf");
+    std::map<std::string, std::string> printed, thousands;
+    for (std::size_t r = 0; r < rep.records; ++r) {
+        printed[std::string(text::trimBlanks(rep.field(r, "NSTR")))] = rep.field(r, "N2");
+        thousands[std::string(text::trimBlanks(rep.field(r, "NSTR")))] = rep.field(r, "_NN2");
+    }
+    EXPECT_EQ(thousands["94"], number("4890", 17));
+    EXPECT_EQ(printed["612"], number("330.000", 17));
+    EXPECT_EQ(printed["1120"], number("40.000", 17));
+    EXPECT_EQ(printed["1628"], number("0.370", 17));
 }
 
 // The sheet: each subordinate's book rows with a code and the factory rows of the current organisation's

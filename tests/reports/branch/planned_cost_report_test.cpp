@@ -244,12 +244,12 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
     bookRow(12638);
     PlannedCostReport report(org.db(), kDay, 2);
     report.addFromBook();
-    type(org.db(), {12640, "10", "1"});
+    type(org.db(), {12640, "12", "1"});
     type(org.db(), {12641, "4"});
     type(org.db(), {12642, "6"});
     std::vector<framework::consolidation::OrgLink> subordinates;
     for (const auto& [name, first, second] : std::vector<std::tuple<const char*, Cells, Cells>>{
-             {"s1", {12640, "20", "2"}, {12641, "0"}}, {"s2", {12640, "30", "3"}, {12641, "8", "-1"}}}) {
+             {"s1", {12640, "10", "2"}, {12641, "0"}}, {"s2", {12640, "20", "3"}, {12641, "8", "-1"}}}) {
         test::BranchFolder sub(dir / name);
         for (const auto& cells : {first, second})
             put(sub.db(), "zatr_plan_vuz",
@@ -260,14 +260,15 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
         sub.close();
         subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
     }
-    // Adding: 12640 = (10+20+30) / 2 rows with a value = 30, n2 6; 12641 = (4+0+8) / 1 = 12 (s1's 0 not
-    // counted), n2 0 + -1 adds nothing; 12642, which no subordinate holds, keeps 6; 12638 = 48 / 3.
-    // Subtracting undoes it: (30-50+50)*2-50 = 10, (12-8+8)*1-8 = 4, 12638 recomputed = 20 / 3.
+    // Adding: a rate is the mean of the subordinates' rates above 0, the own one left out: 12640 =
+    // (10+20) / 2 = 15 (not (12+10+20) / 2 = 21), n2 added 1+2+3 = 6; 12641 = 8 / 1 (s1's 0 not counted,
+    // not (4+0+8) / 1 = 12), n2 0 + -1 adds nothing; 12642, which no subordinate holds, keeps 6;
+    // 12638 = (15+8+6) / 3 = 9.667. Subtracting gives the own 12 and 4 back; 12638 = 22 / 3 = 7.333.
     const std::vector<std::tuple<int, Cells, Cells, Cells>> steps = {
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
-        {0, {12640, "30", "6"}, {12641, "12", "0"}, {12638, "16"}},
-        {1, {12640, "10", "1"}, {12641, "4", "0"}, {12638, "6.667"}},
+        {0, {12640, "15", "6"}, {12641, "8", "0"}, {12638, "9.667"}},
+        {1, {12640, "12", "1"}, {12641, "4", "0"}, {12638, "7.333"}},
+        {0, {12640, "15", "6"}, {12641, "8", "0"}, {12638, "9.667"}},
+        {1, {12640, "12", "1"}, {12641, "4", "0"}, {12638, "7.333"}},
     };
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
@@ -279,6 +280,44 @@ TEST_F(PlannedCostTest, SubordinatesAveragedThenUndone) {
             expectCells(org.db(), {first, second, average, {12642, "6"}});
             EXPECT_EQ(report.lines().front().isSum, op == 0);
         }
+    }
+}
+
+// A route's distance is not added: after adding, it is the mean weighted by the tonnes carried, so the
+// rate per tonne-kilometre divides the summed costs by the summed tonne-kilometres. Position 0: 100 t and
+// 200 t, both 40 km, costs 1620 and 3240: 40 km (not 80), 4860 / (300 x 40) = 0.405 (not 0.203).
+// Position 1: 1 t over 100 km beside 1000 t over 40 km, costs 10 and 4000: (100 + 40000) / 1001 = 40.060
+// km, 4010 / (1001 x 40.060) = 0.100 = 4010 / 40100. Subtracting leaves the parent's own nothing.
+TEST_F(PlannedCostTest, ADistanceIsWeightedByItsTonnesWhenTheSubordinatesAreAdded) {
+    factory(org.db(), "F1", 1, true);
+    factory(org.db(), "F2", 2, true);
+    PlannedCostReport report(org.db(), kDay, 2);
+    report.addFromBook();
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, cells] : std::vector<std::pair<const char*, std::vector<Cells>>>{
+             {"s1", {{94, "0", "1620"}, {612, "0", "100"}, {1120, "0", "40"},
+                     {95, "0", "10"}, {613, "0", "1"}, {1121, "0", "100"}}},
+             {"s2", {{94, "0", "3240"}, {612, "0", "200"}, {1120, "0", "40"},
+                     {95, "0", "4000"}, {613, "0", "1000"}, {1121, "0", "40"}}}}) {
+        test::BranchFolder sub(dir / name);
+        for (const auto& c : cells)
+            put(sub.db(), "zatr_plan_vuz",
+                {{"nstr", c.code}, {"datvz", day("2026-06-30")}, {"n2", amount(c.n2)}});
+        sub.close();
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
+    }
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        auto order = subordinates;
+        if (reversed) std::ranges::reverse(order);
+        ASSERT_TRUE(report.sumSubordinates(order, 0));
+        report.evaluate();
+        expectCells(org.db(), {{612, nullptr, "300"}, {1120, nullptr, "40"}, {1628, "0.405", "0.405"},
+                               {613, nullptr, "1001"}, {1121, nullptr, "40.06"}, {1629, "0.1", "0.1"}});
+        ASSERT_TRUE(report.sumSubordinates(order, 1));
+        report.evaluate();
+        expectCells(org.db(), {{612, nullptr, "0"}, {1120, nullptr, "0"}, {1628, "0", "0"},
+                               {1121, nullptr, "0"}, {1629, "0", "0"}});
     }
 }
 

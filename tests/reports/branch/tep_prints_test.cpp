@@ -121,6 +121,55 @@ TEST_F(TepPrints, ThePeriodSumsRecomputesAndWritesThreeSections) {
     EXPECT_NE(test::filled(templates[2]).find("ДГ"), std::string::npos);
 }
 
+// Figures that are not amounts over a half-year of two quarters. The headcount (row 10) is the mean of
+// its dates: (1720 + 1763) / 2 = 1741.50, not 3483. The price of a tonne (row 21) is weighted by the
+// tonnes of commodity coal (row 4), 1 t then 1000 t: (6127 + 6167 x 1000) / 1001 = 6166.96, not 12294.
+// Last year's cost of a tonne (row 20) is computed again from last year's summed cost (row 19) and tonnes:
+// 121363.20 / 11300.40 = 10.74, not 10.88 + 10.61; this year's is 10750.74 / 1001 = 10.74, so the share
+// of last year's is 100.00 %.
+TEST_F(TepPrints, ThePeriodCombinesHeadcountPriceAndCostAsWhatTheyAre) {
+    const auto bookRow = [&](const char* key, int nstr, int tp, db::FieldValues formulas) {
+        formulas.insert(formulas.begin(), {{"pkey", key}, {"nstr", nstr}, {"tp", tp}, {"cname", key}});
+        put(org.db(), "tep_spr", formulas);
+    };
+    bookRow("K4", 4, 1, {});
+    bookRow("K10", 10, 2, {});
+    bookRow("K19", 19, 3, {});
+    bookRow("K20", 20, 3, {{"f_sum_zvit", "iif(c4==0,0,c19/c4)"}, {"f_vr_p", "iif(x20==0,0,c20/x20*100)"}});
+    bookRow("K21", 21, 3, {});
+    const auto value = [&](const char* key, const char* date, const char* report) {
+        put(org.db(), "tep_zvit", {{"tep_spr", key}, {"datvz", day(date)}, {"sum_zvit", amount(report)}});
+    };
+    for (const auto& [key, first, second] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"K4", "1", "1000"},
+             {"K10", "1720", "1763"},
+             {"K19", "0.74", "10750"},
+             {"K20", "0.74", "10.75"},
+             {"K21", "6127", "6167"}}) {
+        value(key, "2026-03-31", first);
+        value(key, "2026-06-30", second);
+    }
+    for (const char* date : {"2025-03-31", "2025-06-30"}) {
+        value("K4", date, "5650.20");
+        value("K19", date, "60681.60");
+    }
+    value("K20", "2025-03-31", "10.88");
+    value("K20", "2025-06-30", "10.61");
+
+    messages->answers = {true};
+    printIndicatorsPeriod(org.db(), kJune, {{2026, 1, 1}, kJune}, context);
+    const DbfBytes tep2(dir / "SAB" / "tep2.dbf");
+    ASSERT_EQ(tep2.records, 1u);
+    EXPECT_EQ(tep2.field(0, "SUM_ZVIT"), field("1741.50", 20));
+    const DbfBytes tep3(dir / "SAB" / "tep3.dbf");
+    ASSERT_EQ(tep3.records, 3u);
+    EXPECT_EQ(tep3.field(0, "SUM_FAKT"), field("121363.20", 20));
+    for (const auto& [name, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"SUM_FAKT", "10.74"}, {"SUM_ZVIT", "10.74"}, {"VR_P", "100.00"}})
+        EXPECT_EQ(tep3.field(1, name), field(expected, 20)) << name;
+    EXPECT_EQ(tep3.field(2, "SUM_ZVIT"), field("6166.96", 20));
+}
+
 TEST_F(TepPrints, ThePeriodIsCheckedBeforeAnything) {
     for (const auto& [text, problem] : std::vector<std::pair<const char*, std::string_view>>{
              {"01/04/2026          ", kEmptyPeriod}, {"31/03/202401/01/2024", kReversedPeriod}})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "branch_fixture.h"
@@ -176,6 +177,59 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
     ASSERT_TRUE(sumSubordinates(org.db(), "marka_plan_vuz", values, date, {subs[1], subs[0]}, 1, weigh));
     expect(35, "0", "0");
     expect(20, "0", "0");
+}
+
+// Subtracting gives back the quality the parent typed, never worked back from the rounded mean. Row 35:
+// own 50 t at 12 beside 100 t at 10 and 300 t at 20 adds to 7600 / 450 = 16.89 (working back gives 12.01);
+// row 36: own 1 t at 12 beside 1000 t at 10 adds to 10012 / 1001 = 10.00 (working back gives 10.00); row
+// 37: own ash 14 with no own volume beside 100 t at 10 adds to 10.00 (working back gives 0.00). Each
+// subtracts to 12.00, 12.00 and 14.00, in either order, again after adding a second time.
+TEST(WeightedQuality, SubtractingGivesBackTheTypedQualityExactly) {
+    pelt::test::TempDir dir;
+    test::BranchFolder org(dir / "org");
+    constexpr text::Date date{2026, 3, 31};
+    const auto put = [&](db::Container& db, int nstr, const char* volume, const char* ash) {
+        db::Table::stored(db, "marka_plan_vuz")
+            .insert(db::FieldValues{{"nstr", nstr},
+                                    {"datvz", test::day("2026-03-31")},
+                                    {"f_pvg1_1", amount(volume)},
+                                    {"f_pvg1_2", amount(ash)}});
+    };
+    struct Case {
+        int nstr;
+        const char* ownVolume;
+        const char* ownAsh;
+        std::array<const char*, 2> volumes, ashes;
+        const char* added;
+    };
+    const std::vector<Case> cases = {
+        {35, "50", "12", {"100", "300"}, {"10", "20"}, "16.89"},
+        {36, "1", "12", {"1000", "0"}, {"10", "0"}, "10.00"},
+        {37, "0", "14", {"100", "0"}, {"10", "0"}, "10.00"},
+    };
+    std::vector<framework::consolidation::OrgLink> subs;
+    for (const auto& c : cases) put(org.db(), c.nstr, c.ownVolume, c.ownAsh);
+    for (std::size_t s = 0; s < 2; ++s) {
+        const auto name = "s" + std::to_string(s + 1);
+        test::BranchFolder sub(dir / name);
+        for (const auto& c : cases) put(sub.db(), c.nstr, c.volumes[s], c.ashes[s]);
+        subs.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
+    }
+    constexpr QualityPair ash[] = {{"f_pvg1_2", "f_pvg1_1"}};
+    const std::string_view values[] = {"f_pvg1_1", "f_pvg1_2"};
+    const SumSteps weigh{.qualities = QualityRows{ash, qualityRanges()}};
+    const auto ashOf = [&](int nstr) {
+        return db::Table::stored(org.db(), "marka_plan_vuz")
+            .fetch({.where = "nstr = :n", .params = {{"n", nstr}}})
+            .at(0)["f_pvg1_2"]
+            .decimal();
+    };
+    for (const auto& order : {subs, std::vector{subs[1], subs[0]}})
+        for (const int op : {0, 1}) {
+            ASSERT_TRUE(sumSubordinates(org.db(), "marka_plan_vuz", values, date, order, op, weigh));
+            for (const auto& c : cases)
+                EXPECT_EQ(ashOf(c.nstr), amount(op == 0 ? c.added : c.ownAsh)) << c.nstr << " op " << op;
+        }
 }
 
 }  // namespace

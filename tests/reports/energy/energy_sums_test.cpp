@@ -155,7 +155,8 @@ TEST_F(EnergySums, AnUnreadableSubordinateStopsTheSumNamedAndChangesNothing) {
 
 // Book row 31 marked deleted with its report row left and a new book row 31 after it; a subordinate's own
 // hidden row 31 too. The new row takes 1 + 10 + 20 and, of the tariffs own 12 and subordinates' 10 and 20,
-// the subordinates' mean 15; the hidden rows take no part and keep their is_sum.
+// the subordinates' mean 15, and subtracting gives the own 12 back (not 0, nor (15 x 3 - 30) / 1); the
+// hidden rows take no part and keep their is_sum.
 TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
     for (const char* org : {"A", "A1", "A2"}) {
         bookRow(org, "H31", 31);
@@ -177,15 +178,13 @@ TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
         if (reversed) reverseChildren("A");
         const ReportTables t = tables("A", kNew);
         for (const auto& [op, row31] : {std::pair{SumOp::Add, "31.000|15.000|summed"},
-                                        {SumOp::Subtract, "1.000|0.000|own"},
+                                        {SumOp::Subtract, "1.000|12.000|own"},
                                         {SumOp::Add, "31.000|15.000|summed"}}) {
             EXPECT_EQ(sumSubordinates(t, kMarch, childrenOf("A"), op), op == SumOp::Add);
             EXPECT_EQ(of("N31"), row31);
             EXPECT_EQ(of("H31"), "7.000|0.000|own");
         }
         sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
-        tableOf("A", kNew).update(tableOf("A", kNew).fetch({.where = "energo_spr = 'N31'"})[0].recno(),
-                                  {{"n6", d("12")}});
     }
 }
 

@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(of("N31"), std::string("31.000|15.000"));
             QCOMPARE(of("H31"), std::string("7.000|0.000"));
             QVERIFY(bars.click(B::cmdMinusAll));
-            QCOMPARE(of("N31"), std::string("1.000|0.000"));
+            QCOMPARE(of("N31"), std::string("1.000|12.000"));  // the own tariff back
             QCOMPARE(of("H31"), std::string("7.000|0.000"));
             QVERIFY(window.close());
         }

@@ -217,10 +217,14 @@ std::vector<BrandPrintRow> subordinateRows(const std::vector<framework::consolid
                                 .values = valuesOf(row),
                                 .lastYear = std::vector<db::Decimal>(kSubordinateLastYear)});
             }
-            for (const auto& row : report.fetch(within(quarter.first, quarter.last)))
+            // last year's rows by the number of their live book row; a hidden book row's take no part
+            for (const auto& row : report.fetch(within(quarter.first, quarter.last))) {
+                const auto found = book.find(row["marka_spr"].text());
+                if (found == book.end()) continue;
                 for (std::size_t r = first; r < rows.size(); ++r)
-                    if (rows[r].nstr == numberOf(row["nstr"]))
+                    if (rows[r].nstr == numberOf(found->second["nstr"]))
                         addInto(rows[r].lastYear, lastYearOf(row, kSubordinateLastYear));
+            }
         });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const BrandPrintRow& a, const BrandPrintRow& b) { return a.nstrPlan < b.nstrPlan; });

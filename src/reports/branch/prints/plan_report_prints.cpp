@@ -87,7 +87,7 @@ std::vector<PlanPrintRow> planPeriodRows(db::Container& branch, const PrintPerio
             sums.back()[column.value] = sums.back()[column.value].decimal() + line[column.value].decimal();
     }
     // The rows summed every line's volume, so the mean is the lines' alone.
-    weighQualities(sums, lines, {kPlanQualities, qualityRanges()}, 0);
+    weighQualities(sums, lines, {planQualityPairs(), qualityRanges()}, 0);
     std::vector<PlanPrintRow> rows;
     for (std::size_t i = 0; i < sums.size(); ++i) rows.push_back(printRow(sums[i], sumNames[i]));
     return rows;

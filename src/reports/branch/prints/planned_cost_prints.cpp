@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/transaction.h"
@@ -15,6 +16,7 @@
 #include "reports/branch/branch_reader.h"
 #include "reports/branch/letter_map.h"
 #include "reports/branch/planned_cost_report.h"
+#include "reports/branch/planned_cost_steps.h"
 #include "reports/branch/prints/labour_period_print.h"
 #include "reports/branch/report_dates.h"
 #include "shell/core/messages.h"
@@ -105,7 +107,15 @@ std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod
     const auto factories = rowsByKey(db::Table::stored(branch, "factory"), "id");
     std::map<int, PlannedPrintRow> rows;
     std::map<int, db::Record> firstOfCode;
-    for (const auto& value : db::Table::stored(branch, "zatr_plan_vuz").fetch(rowsOfPeriod(period))) {
+    const auto stored = db::Table::stored(branch, "zatr_plan_vuz").fetch(rowsOfPeriod(period));
+    // Per date and code the summed values, for the volumes that weigh a distance.
+    std::map<std::pair<std::string, int>, std::array<db::Decimal, 3>> onDate;
+    for (const auto& value : stored)
+        for (std::size_t i = 0; i < 3; ++i)
+            onDate[{std::string(value["datvz"].date()), rowNumber(value)}][i] +=
+                value["n" + std::to_string(i + 1)].decimal();
+    std::map<int, std::array<framework::consolidation::WeightedMean, 3>> weighted;
+    for (const auto& value : stored) {
         PlannedPrintRow row;
         if (const auto line = book.find(value["zatr_plan_id"].text()); line != book.end()) {
             row.nstr = rowNumber(line->second);
@@ -129,7 +139,14 @@ std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod
         auto [at, fresh] = rows.try_emplace(row.nstr, row);
         firstOfCode.try_emplace(row.nstr, value);
         for (std::size_t i = 0; i < 3; ++i) at->second.n[i] += value["n" + std::to_string(i + 1)].decimal();
+        const auto rule = framework::consolidation::ruleOf(plannedCostRules(), row.nstr);
+        if (rule.how != framework::consolidation::Combine::WeightedBy) continue;
+        const auto volume = onDate[{std::string(value["datvz"].date()), rule.weight}];
+        for (std::size_t i = 0; i < 3; ++i)
+            weighted[row.nstr][i].add(value["n" + std::to_string(i + 1)].decimal(), volume[i]);
     }
+    for (const auto& [code, means] : weighted)
+        for (std::size_t i = 0; i < 3; ++i) rows.at(code).n[i] = means[i].mean(3);
     if (!rows.empty()) recomputeFromSums(branch, period.last, rows, firstOfCode);
     std::vector<PlannedPrintRow> ordered;
     for (auto& [code, row] : rows) ordered.push_back(std::move(row));

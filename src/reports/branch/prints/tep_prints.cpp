@@ -4,7 +4,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 
+#include "framework/consolidation/combine_rule.h"
 #include "framework/formula/row_plan.h"
 #include "platform/db/container.h"
 #include "platform/text/codepage.h"
@@ -99,19 +102,39 @@ std::string periodText(const PrintPeriod& period) {
     return " c " + text::toDayMonthYear(period.first) + " по " + text::toDayMonthYear(period.last);
 }
 
-// The period's lines, one per book row number, the eleven values summed and computed again.
-std::vector<Line> periodLines(db::Container& branch, const PrintPeriod& period) {
+using framework::consolidation::Combine;
+
+// The period's value rows of a book row of section 1 to 3 or 0, by row number.
+struct DatedRow {
+    std::string date;
+    int nstr;
+    const db::Record* row;
+    const db::Record* line;
+};
+
+// The period's rows, one per book row number, each value combined over the dates as its row's rule says
+// and the book's formulas run again over the results. Rows carry the book's formulas and last year's
+// facts from `lastYear` (row number → the report figure and share of the year before).
+std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& period,
+                                   const std::map<int, std::pair<db::Decimal, db::Decimal>>& lastYear) {
     auto values = db::Table::stored(branch, "tep_zvit");
     const auto book = rowsByKey(db::Table::stored(branch, "tep_spr"));
     const auto brands = rowsByKey(db::Table::stored(branch, "vid_marka_spr"));
-    const PrintPeriod before{yearBefore(period.first), yearBefore(period.last)};
-    std::map<int, std::pair<db::Decimal, db::Decimal>> lastYear;
-    for (const auto& row : values.fetch(rowsOfPeriod(before)))
+    const auto fetched = values.fetch(rowsOfPeriod(period));
+    std::vector<DatedRow> dated;
+    std::map<std::pair<std::string, int>, std::vector<const db::Record*>> byDate;
+    for (const auto& row : fetched)
         if (const auto line = book.find(row["tep_spr"].text()); line != book.end()) {
-            auto& [fact, share] = lastYear[rowNumber(line->second)];
-            fact += row["sum_zvit"].decimal();
-            share += row["zpyt_vaga"].decimal();
+            const int nstr = rowNumber(line->second);
+            dated.push_back({std::string(row["datvz"].date()), nstr, &row, &line->second});
+            byDate[{dated.back().date, nstr}].push_back(&row);
         }
+    const auto onDate = [&](const std::string& date, int nstr, std::string_view field) {
+        db::Decimal sum;
+        if (const auto found = byDate.find({date, nstr}); found != byDate.end())
+            for (const db::Record* row : found->second) sum += (*row)[field].decimal();
+        return sum;
+    };
 
     std::vector<std::string> fields = {"nstr", "pkey", "tp", "kod", "cname", "edizm", "brand"};
     for (const auto& column : kIndicatorColumns) fields.emplace_back(column.value);
@@ -119,39 +142,65 @@ std::vector<Line> periodLines(db::Container& branch, const PrintPeriod& period) 
         if (!column.formula.empty()) fields.emplace_back(column.formula);
     const auto layout = std::make_shared<const db::Layout>("tep_zvit", std::move(fields));
     std::map<int, db::Record> sums;
-    for (const auto& row : values.fetch(rowsOfPeriod(period))) {
-        const auto line = book.find(row["tep_spr"].text());
-        if (line == book.end()) continue;
-        const int nstr = rowNumber(line->second);
+    std::map<int, std::set<std::string>> dates;
+    std::map<std::pair<int, std::string_view>, framework::consolidation::WeightedMean> means;
+    for (const auto& [date, nstr, row, line] : dated) {
         auto [at, fresh] = sums.try_emplace(nstr, layout);
         db::Record& sum = at->second;
         if (fresh) {
             sum["nstr"] = nstr;
-            sum["pkey"] = row["pkey"];
-            sum["tp"] = tpOf(line->second);
-            sum["brand"] = brandCode(brands, row["vid_marka_spr"].text());
-            for (const char* field : {"kod", "cname", "edizm"})
-                sum[field] = trimmed(line->second[field].text());
+            sum["pkey"] = (*row)["pkey"];
+            sum["tp"] = tpOf(*line);
+            sum["brand"] = brandCode(brands, (*row)["vid_marka_spr"].text());
+            for (const char* field : {"kod", "cname", "edizm"}) sum[field] = trimmed((*line)[field].text());
             for (const auto& column : kIndicatorColumns) {
                 sum[column.value] = db::Decimal();
-                if (!column.formula.empty()) sum[column.formula] = line->second[column.formula];
+                if (!column.formula.empty()) sum[column.formula] = (*line)[column.formula];
             }
-            const auto facts = lastYear.find(nstr);
-            if (facts != lastYear.end()) {
+            if (const auto facts = lastYear.find(nstr); facts != lastYear.end()) {
                 sum["sum_fakt"] = facts->second.first;
                 sum["fpyt_vaga"] = facts->second.second;
             }
         }
-        for (const auto& column : kIndicatorColumns)
-            if (!column.formula.empty())
-                sum[column.value] = sum[column.value].decimal() + row[column.value].decimal();
+        dates[nstr].insert(date);
+        const auto rule = framework::consolidation::ruleOf(kIndicatorRows, nstr);
+        for (const auto& column : kIndicatorColumns) {
+            if (column.formula.empty()) continue;
+            const auto value = (*row)[column.value].decimal();
+            sum[column.value] = sum[column.value].decimal() + value;
+            if (rule.how == Combine::WeightedBy)
+                means[{nstr, column.value}].add(value, onDate(date, rule.weight, column.value));
+        }
     }
     std::vector<db::Record> rows;
-    for (auto& [nstr, row] : sums) rows.push_back(std::move(row));
+    for (auto& [nstr, row] : sums) {
+        const auto rule = framework::consolidation::ruleOf(kIndicatorRows, nstr);
+        for (const auto& column : kIndicatorColumns) {
+            if (column.formula.empty()) continue;
+            // without a volume to weigh by, the dates count alike
+            const auto& mean = means[{nstr, column.value}];
+            if (rule.how == Combine::WeightedBy && !mean.weight.isZero())
+                row[column.value] = mean.mean(2);
+            else if (rule.how == Combine::WeightedBy || rule.how == Combine::MeanOverDates)
+                row[column.value] =
+                    db::Decimal::divide(row[column.value].decimal(),
+                                        db::Decimal(static_cast<std::int64_t>(dates[nstr].size())), 2);
+        }
+        rows.push_back(std::move(row));
+    }
     framework::formula::computePlan(planOf("tep_zvit", kIndicatorColumns), values, rows);
+    return rows;
+}
 
+// The period's lines: last year's facts are the report figures and shares of the same period a year
+// before, combined and computed by the same rules.
+std::vector<Line> periodLines(db::Container& branch, const PrintPeriod& period) {
+    std::map<int, std::pair<db::Decimal, db::Decimal>> lastYear;
+    for (const auto& row :
+         periodRows(branch, {yearBefore(period.first), yearBefore(period.last)}, lastYear))
+        lastYear[rowNumber(row)] = {row["sum_zvit"].decimal(), row["zpyt_vaga"].decimal()};
     std::vector<Line> lines;
-    for (const auto& row : rows) {
+    for (const auto& row : periodRows(branch, period, lastYear)) {
         Line line{.nstr = rowNumber(row),
                   .tp = static_cast<int>(row["tp"].integer()),
                   .kod = std::string(row["kod"].text()),

@@ -94,10 +94,11 @@ private slots:
         report->do_new_search();
         QCOMPARE(pelt::test::cellText(*grid, grid->currentIndex().row(), 0), QStringLiteral("12638"));
 
-        // adding the subordinate: (50 + 30) / 1 row with a value
+        // adding the subordinate: the mean of the subordinates' rates above 0, 30 (the own 50 left out and
+        // given back on subtracting)
         report->do_sum_uorg(0);
         QVERIFY(report->l_uorg_sum());
-        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("80.00"));
+        QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("30.00"));
         report->do_sum_uorg(1);
         QVERIFY(!report->l_uorg_sum());
         QCOMPARE(pelt::test::cellText(*grid, rowOf(grid, 12640), 4), QStringLiteral("50.00"));

@@ -1,0 +1,58 @@
+#include "reports/branch/weighted_rows.h"
+
+#include "reports/branch/letter_map.h"
+
+namespace pelt::reports::branch {
+
+namespace fc = framework::consolidation;
+
+namespace {
+
+db::Record* firstOf(std::vector<db::Record>& rows, int nstr) {
+    for (auto& row : rows)
+        if (rowNumber(row) == nstr) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> placed,
+               std::span<const fc::CombineRule<int>> rules, std::span<const std::string_view> columns,
+               int op) {
+    for (const auto& rule : rules) {
+        if (rule.how != fc::Combine::WeightedBy) continue;
+        db::Record* row = firstOf(own, rule.figure);
+        const db::Record* volumes = firstOf(own, rule.weight);
+        if (!row || !volumes) continue;
+        for (const auto column : columns) {
+            db::Decimal merged;  // the values the merge added or subtracted
+            fc::WeightedMean theirs;
+            bool reached = false;
+            for (const auto& in : placed) {
+                if (rowNumber(in.row) != rule.figure) continue;
+                reached = true;
+                const auto value = valueOrZero(in.row, column);
+                if (value.isCross()) continue;
+                merged += value;
+                for (const auto& v : placed)
+                    if (v.org == in.org && rowNumber(v.row) == rule.weight)
+                        theirs.add(value, valueOrZero(v.row, column));
+            }
+            const auto value = (*row)[column].decimal();
+            const auto volume = (*volumes)[column].decimal();
+            if (!reached || value.isCross() || volume.isCross()) continue;
+            if (op == 0) {
+                fc::WeightedMean all = theirs;
+                all.add(value - merged, volume - theirs.weight);
+                (*row)[column] = all.mean(2);
+            } else {
+                const auto before = value + merged;
+                const auto weighted = before * (volume + theirs.weight) - theirs.weighted;
+                (*row)[column] =
+                    volume.isZero() ? db::Decimal(0).rescaled(2) : db::Decimal::divide(weighted, volume, 2);
+            }
+        }
+    }
+}
+
+}  // namespace pelt::reports::branch
