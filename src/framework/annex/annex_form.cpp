@@ -164,6 +164,12 @@ ListAppend AnnexForm::listAppend() const {
 }
 
 void AnnexForm::do_sum_uorg(int op) {
+    // A list takes out the rows of subordinates that no longer hold the report, so it always runs.
+    bool nothingToAdd = false;
+    if (!isList())
+        withTree(
+            [&](const consolidation::OrgTree& tree) { nothingToAdd = addsNoSubordinateReport(tree, op); });
+    if (nothingToAdd) return;
     if (hooks_.consolidate)
         withTree([&](const consolidation::OrgTree& tree) {
             if (hooks_.consolidate(*this, tree, op))
