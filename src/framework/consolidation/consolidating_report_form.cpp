@@ -115,7 +115,9 @@ void ConsolidatingReportForm::do_sum_uorg(int op) {
 }
 
 bool ConsolidatingReportForm::addsNoSubordinateReport(const OrgTree& tree, int op) {
-    if (op != 0 || anySubordinateHolds(tree, table().decl(), uorg_condition().value_or(condition())))
+    // Without any subordinate there is nothing to ask about, and nothing changes.
+    if (op != 0 || OrgDirectory(tree).childrenOf(tree.currentOrg).empty() ||
+        anySubordinateHolds(tree, table().decl(), uorg_condition().value_or(condition())))
         return false;
     shell::messages().show(
         shell::MessageIcon::Exclamation, kTitle,

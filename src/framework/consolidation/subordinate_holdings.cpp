@@ -10,9 +10,8 @@ bool anySubordinateHolds(const OrgTree& tree, const db::TableDecl& decl,
     const OrgDirectory directory(tree);
     bool holds = false;
     readSubordinateReports(directory.childrenOf(tree.currentOrg), directory.linkOf(tree.currentOrg).reportDb,
-                           {}, [&](const OrgLink&, db::Container& reports) {
-                               if (!holds && reports.hasTable(decl.name))
-                                   holds = db::Table(reports, decl).count(condition.toQuery(decl)) > 0;
+                           {decl.name}, [&](const OrgLink&, db::Container& reports) {
+                               if (!holds) holds = db::Table(reports, decl).count(condition.toQuery(decl)) > 0;
                            });
     return holds;
 }

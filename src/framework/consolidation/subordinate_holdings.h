@@ -8,9 +8,9 @@
 namespace pelt::framework::consolidation {
 
 // True when a direct subordinate of the tree's current organisation has a row of `condition` in its copy
-// of the table `decl`; a subordinate without the table has none. A subordinate working in the current
-// organisation's own folder is left out, as adding leaves it out. A database that cannot be read throws
-// ConsolidationError naming the organisation.
+// of the table `decl`. A subordinate working in the current organisation's own folder is left out, as
+// adding leaves it out. A database that cannot be read, or lacks the table, throws ConsolidationError
+// naming the organisation.
 bool anySubordinateHolds(const OrgTree& tree, const db::TableDecl& decl,
                          const report::ReportCondition& condition);
 

@@ -111,6 +111,8 @@ TEST_F(ColumnCommandsTest, AFillOverTypedFiguresAsksFirstAndNoKeepsThem) {
                                             {"kekv", 2100},
                                             {"datvz", db::DateText{"2010-03-31"}},
                                             {"p_adi_tp", 1},
+                                            {"d_m", 1},
+                                            {"m_k", 1},
                                             {"sum_zat", *db::Decimal::parse("1234.00")}});
     const auto blank = row(5, 22);
     const auto same = row(5, 23, {{"sum_zat", 7}});
