@@ -15,6 +15,7 @@
 #include "app/window_fit.h"
 #include "framework/base/ui/vq_form.h"
 #include "framework/base/window_placement.h"
+#include "framework/report/ui/report_window_shell.h"
 #include "platform/fs/program_folder.h"
 #include "shell/menu/editions.h"
 #include "shell/menu/ui/menu_bar_binding.h"
@@ -109,6 +110,7 @@ void MainWindow::showCentred(QWidget* window) {
 }
 
 void MainWindow::closeSubWindows(const QWidget* caller, const KeepWindow& keep) {
+    const framework::report::ui::ClosingFollowUpsHeld held;
     for (const QPointer<QMdiSubWindow> sub : mdi_->subWindowList()) {
         if (sub.isNull() || (caller != nullptr && (sub == caller || sub->isAncestorOf(caller)))) continue;
         if (keep && sub->widget() != nullptr && keep(*sub->widget())) continue;

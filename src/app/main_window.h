@@ -42,6 +42,7 @@ public:
     using KeepWindow = std::function<bool(const QWidget& window)>;
     // Releases every sub-window (before a change of organisation or an exclusive operation) but the one
     // that holds `caller` and those `keep` names. The toolbars and the wait window are no sub-windows.
+    // The windows closed run their closing steps but open no check after them.
     void closeSubWindows(const QWidget* caller = nullptr, const KeepWindow& keep = {});
     // The hook handed to a window whose operation first releases the others; the window passes itself.
     std::function<void(QWidget* caller)> closeOthersHook(KeepWindow keep = {});

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -201,6 +203,9 @@ private slots:
         QCOMPARE(part1->box("p12")->text(), QString("0.80"));
         // February's 4000 paid, its 40 accrued and the rate: three cells, as the import ends by saying.
         QCOMPARE(messages->shown.back().text, std::string("Імпорт завершено: заповнено клітинок: 3."));
+        // The part comes back in front after the import, not the list window.
+        QVERIFY(r.main->mdiArea()->activeSubWindow() != nullptr);
+        QCOMPARE(r.main->mdiArea()->activeSubWindow()->widget(), static_cast<QWidget*>(part1));
         QCOMPARE(text::ReadFileIni(shell::appState().lcfileini, "strax", "ndoc2"),
                  std::optional<std::string>("7"));
 

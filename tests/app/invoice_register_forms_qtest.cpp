@@ -31,6 +31,7 @@
 #include "shell/core/data_folders.h"
 #include "shell/core/local_time.h"
 #include "support/demo_state.h"
+#include "support/dialog_place.h"
 #include "support/grid_typing.h"
 #include "support/pdf_text.h"
 #include "support/recording_messages.h"
@@ -244,6 +245,44 @@ private slots:
             frames.front()->widget()->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
+        }
+    }
+
+    // Each dialog of the register (head, print range, import, XML path) opens centred over the register,
+    // which stays shown with its grid behind it.
+    void dialogsOpenOverTheRegisterWhichStaysShown() {
+        test::TempDir dir;
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        app::MainWindow main;
+        main.show();
+        app::FormRegistry forms;
+        app::registerInvoiceRegisterForms(forms, main);
+        app::CommandHandler commands(main, forms);
+        for (const auto& [form, dialogs] :
+             {std::pair{"t_2", std::vector<std::pair<const char*, const char*>>{{"cmdHead", "Vqform24"},
+                                                                                {"cmdPrint", "vqform_rep"},
+                                                                                {"cmdImport", "Vqform23"},
+                                                                                {"cmdXml", "VqXml"}}},
+              {"t_1",
+               {{"cmdHead", "Vqform14"},
+                {"cmdPrint", "vqform_rep"},
+                {"cmdImport", "Vqform13"},
+                {"cmdXml", "VqXml"}}}}) {
+            commands.run({.assign = std::nullopt, .run = shell::menu::OpenForm{.form = form}});
+            QWidget* window = main.mdiArea()->subWindowList().front()->widget();
+            auto* set = window->findChild<framework::vqformset*>();
+            for (const auto& [button, name] : dialogs) {
+                buttonOf(window, button)->click();
+                vqform* dialog = set->form(name);
+                QVERIFY2(dialog != nullptr && dialog->isVisible(), name);
+                QVERIFY2(window->isVisible() && window->findChild<QTableView*>("grd")->isVisible(), name);
+                const QString wrong = test::misplacement(*dialog, *window);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+                dialog->hide();
+            }
+            main.closeSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 

@@ -3,12 +3,15 @@
 // next opening; a second opening while trud is held gets a message.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include "app/command_handler.h"
 #include "app/form_registry.h"
 #include "app/labour_forms.h"
 #include "app/main_window.h"
@@ -17,6 +20,7 @@
 #include "platform/text/ini_file.h"
 #include "shell/core/app_state.h"
 #include "support/demo_state.h"
+#include "support/dialog_place.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -187,6 +191,31 @@ private slots:
         QWidget* fifth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fifth, "grdSpr")->model()->rowCount(), 19 + 22 + 39 + 55);
         fifth->close();
+    }
+
+    // Opened as the menu opens it: the monthly and quarterly dialogs open centred over the window, and Esc
+    // closes the window with its frame.
+    void dialogsOpenOverTheWindowAndEscClosesItWhole() {
+        Registered r;
+        app::CommandHandler commands(*r.main, r.forms);
+        commands.run({.assign = std::nullopt, .run = shell::menu::OpenForm{.form = "trud_mes"}});
+        QMdiArea& area = *r.main->mdiArea();
+        QCOMPARE(area.subWindowList().size(), 1);
+        QWidget* window = area.subWindowList().front()->widget();
+        QCOMPARE(window->windowTitle(), QString("Звіт з праці"));
+        for (const auto& [button, name] : {std::pair{"cmdOP67", "OPn67"}, {"Vqcommandbutton1", "opn62"}}) {
+            child<QPushButton>(window, button)->click();
+            QWidget* dialog = child<QWidget>(window, name);
+            QVERIFY(dialog->isVisible());
+            const QString wrong = test::misplacement(*dialog, *window);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            dialog->hide();
+        }
+        area.setActiveSubWindow(area.subWindowList().front());
+        QApplication::setActiveWindow(r.main.get());
+        child<QWidget>(window, "grdSpr")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(area.subWindowList().size(), 0);
     }
 
     void quarterlyReportFromTheRegistry() {

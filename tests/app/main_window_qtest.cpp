@@ -12,6 +12,37 @@
 #include "app/main_window.h"
 #include "app/title_fit.h"
 #include "framework/base/ui/vq_form.h"
+#include "framework/report/ui/report_window_shell.h"
+
+namespace {
+
+// A report window whose closing asks for a check, which opens as a window of its own.
+class CheckingReport : public pelt::framework::report::ui::ReportWindowShell {
+public:
+    CheckingReport(pelt::app::MainWindow& main, int& steps) : main_(main), steps_(steps) {}
+
+protected:
+    void closing() override { ++steps_; }
+    void closed() override {
+        auto* check = new QWidget;
+        check->setObjectName(QStringLiteral("check"));
+        main_.addSubWindow(check);
+    }
+
+private:
+    pelt::app::MainWindow& main_;
+    int& steps_;
+};
+
+QStringList openWindows(QMdiArea& area) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (const QMdiSubWindow* sub : area.subWindowList()) names << sub->widget()->objectName();
+    names.sort();
+    return names;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -59,6 +90,30 @@ private slots:
         w.closeSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(orgList.isNull() && caller.isNull());
+    }
+
+    // Windows closed together, as before a change of organisation, run their closing steps but leave
+    // no check of the old organisation's data behind; a report closed alone still opens its check.
+    void closingAllLeavesNoClosingCheckOpen() {
+        pelt::app::MainWindow w;
+        w.show();
+        auto* area = w.findChild<QMdiArea*>();
+        int steps = 0;
+        auto* orgList = new QWidget;
+        orgList->setObjectName(QStringLiteral("pre_org_spr"));
+        w.addSubWindow(orgList);
+        w.addSubWindow(new CheckingReport(w, steps));
+        w.addSubWindow(new CheckingReport(w, steps));
+        w.closeSubWindows(nullptr,
+                          [](const QWidget& window) { return window.objectName() == "pre_org_spr"; });
+        QCOMPARE(openWindows(*area), QStringList{QStringLiteral("pre_org_spr")});
+        QCOMPARE(steps, 2);
+
+        auto* alone = new CheckingReport(w, steps);
+        w.addSubWindow(alone);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(alone->parentWidget())->close());
+        QCOMPARE(openWindows(*area), (QStringList{QStringLiteral("check"), QStringLiteral("pre_org_spr")}));
+        QCOMPARE(steps, 3);
     }
 
     // Ctrl+Tab goes forward through every open window, a dialog window and a grid with the focus

@@ -164,6 +164,14 @@ ListAppend AnnexForm::listAppend() const {
 }
 
 void AnnexForm::do_sum_uorg(int op) {
+    // A list takes out the rows of subordinates that no longer hold the report, so it always runs. A
+    // subordinate that cannot be read has been named, and nothing more is done.
+    bool nothingToAdd = false;
+    if (!isList() && !withTree([&](const consolidation::OrgTree& tree) {
+            nothingToAdd = addsNoSubordinateReport(tree, op);
+        }))
+        return;
+    if (nothingToAdd) return;
     if (hooks_.consolidate)
         withTree([&](const consolidation::OrgTree& tree) {
             if (hooks_.consolidate(*this, tree, op))

@@ -1,5 +1,7 @@
 #include "framework/base/window_placement.h"
 
+#include <algorithm>
+
 namespace pelt::framework {
 
 std::optional<Point> cascadePosition(std::optional<Point> activeTopLeft, Size window, Size mainWindow,
@@ -9,6 +11,20 @@ std::optional<Point> cascadePosition(std::optional<Point> activeTopLeft, Size wi
     if (proposed.x + window.width < mainWindow.width && proposed.y + window.height < mainWindow.height)
         return proposed;
     return std::nullopt;
+}
+
+Point keepInside(Point topLeft, Size window, const Rect& area) {
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {axis(topLeft.x, window.width, area.left, area.width),
+            axis(topLeft.y, window.height, area.top, area.height)};
+}
+
+Point centredOver(const Rect& over, Size window, const Rect& area) {
+    return keepInside(
+        {over.left + (over.width - window.width) / 2, over.top + (over.height - window.height) / 2}, window,
+        area);
 }
 
 }  // namespace pelt::framework

@@ -7,9 +7,11 @@
 
 #include "framework/consolidation/parent_cross_marks.h"
 #include "framework/consolidation/same_row_sum.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/text/date.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -107,7 +109,23 @@ void ConsolidatingReportForm::sumSubordinates(const OrgTree& tree, int op) {
 }
 
 void ConsolidatingReportForm::do_sum_uorg(int op) {
-    withTree([&](const OrgTree& tree) { sumSubordinates(tree, op); });
+    withTree([&](const OrgTree& tree) {
+        if (!addsNoSubordinateReport(tree, op)) sumSubordinates(tree, op);
+    });
+}
+
+bool ConsolidatingReportForm::addsNoSubordinateReport(const OrgTree& tree, int op) {
+    // Without any subordinate there is nothing to ask about, and nothing changes.
+    if (op != 0 || OrgDirectory(tree).childrenOf(tree.currentOrg).empty() ||
+        anySubordinateHolds(tree, table().decl(), uorg_condition().value_or(condition())))
+        return false;
+    shell::messages().show(
+        shell::MessageIcon::Exclamation, kTitle,
+        fmt::format("Жодна з підзвітних організацій не має цього звіту за {}, тож додавати "
+                    "нічого. Звіт підсумовано з власних рядків.",
+                    text::toDayMonthYear(identity().ddate)));
+    DoSum();
+    return true;
 }
 
 void ConsolidatingReportForm::do_sum_org_all() {

@@ -1,7 +1,11 @@
 #include "framework/report/column_commands.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "framework/report/cells.h"
 #include "framework/report/closing_balance.h"
@@ -11,6 +15,7 @@
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
 #include "shell/core/messages.h"
+#include "shell/menu/toolbar_decl.h"
 
 namespace pelt::framework::report {
 namespace {
@@ -24,6 +29,25 @@ db::Value catalogueKey(const db::Table* vuzInfo, std::string_view table) {
             return rows.record()["pkey"];
     }
     return {};
+}
+
+// "Колонку «…» заповнити з кошторису? Введені суми буде замінено: ..." with the first figures replaced.
+std::string replaceQuestion(int n, const std::vector<ReplacedFigure>& replaced) {
+    constexpr std::array<shell::menu::ToolbarButton, 4> kButtons = {
+        shell::menu::ToolbarButton::cmd1, shell::menu::ToolbarButton::cmd2, shell::menu::ToolbarButton::cmd3,
+        shell::menu::ToolbarButton::cmd4};
+    constexpr std::size_t kListed = 5;
+    std::string text =
+        fmt::format("Заповнити колонку «{}» з кошторису? Введені суми буде замінено:",
+                    shell::menu::toolbarItem(kButtons.at(static_cast<std::size_t>(n - 1))).tooltip);
+    for (std::size_t i = 0; i < std::min(replaced.size(), kListed); ++i) {
+        const ReplacedFigure& r = replaced[i];
+        text += fmt::format("\nрядок {}", r.nstr);
+        if (r.kekv != 0) text += fmt::format(" (КЕКВ {})", r.kekv);
+        text += fmt::format(": {} → {}", r.was.toString(2), r.now.toString(2));
+    }
+    if (replaced.size() > kListed) text += fmt::format("\nі ще {} рядків", replaced.size() - kListed);
+    return text;
 }
 
 }  // namespace
@@ -49,7 +73,10 @@ void do_koshto(ReportForm& form, int n) {
                       .month = form.identity().ddate.month,
                       .kind = form.identity().tp,
                       .f4Mat = form.env().f4Mat,
-                      .reportKey = key});
+                      .reportKey = key},
+                     [n](const std::vector<ReplacedFigure>& replaced) {
+                         return shell::messages().ask("Кошторис", replaceQuestion(n, replaced));
+                     });
 }
 
 void docopycolbuf(ReportForm& form, std::string_view source, bool editable,

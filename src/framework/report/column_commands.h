@@ -15,7 +15,8 @@
 namespace pelt::framework::report {
 
 // do_koshto_1 .. do_koshto_4 (n = 1..4): fills the command's column from the estimate; nothing when
-// the column is not named, the report has no rows or no estimate is open.
+// the column is not named, the report has no rows or no estimate is open. Figures already typed there
+// that the fill would change are listed in a question first; No writes nothing.
 void do_koshto(ReportForm& form, int n);
 
 // docopycolbuf: takes the grid column's data source into the buffer, or empties it for a read-only

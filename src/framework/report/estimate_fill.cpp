@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/report/cells.h"
@@ -54,7 +55,7 @@ db::TableDecl narrowed(const db::TableDecl& decl, const std::vector<std::string>
 }  // namespace
 
 void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::string_view field,
-                      const db::Table& koshto, const EstimateFill& fill) {
+                      const db::Table& koshto, const EstimateFill& fill, const ReplaceQuestion& ask) {
     const std::string target = report.decl().field(field).name;
     const std::vector<std::string> columns = estimateColumns(fill);
     const std::optional<int> fund = fundCode(fill);
@@ -63,6 +64,8 @@ void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::
     const bool withKekv = report.decl().find("kekv") != nullptr;
     std::vector<std::string> cells = {"datvz", "kpk", "p_adi_tp", target};
     if (withKekv) cells.emplace_back("kekv");
+    const bool withNstr = report.decl().find("nstr") != nullptr;
+    if (withNstr) cells.emplace_back("nstr");
     for (const FieldTerm& term : condition.terms()) cells.push_back(term.field);
     const db::TableDecl reportRead = narrowed(report.decl(), cells);
     db::Table shown(report.container(), reportRead, report.schema());
@@ -92,13 +95,24 @@ void fillFromEstimate(db::Table& report, const ReportCondition& condition, std::
         db::Decimal& total = totals[{wholeOf(r.at(0)), wholeOf(r.at(1)), wholeOf(r.at(2)), wholeOf(r.at(3))}];
         for (std::size_t c = 0; c < columns.size(); ++c) total += r.at(4 + c).decimal();
     }
-    db::Transaction tx(report.container());
+    std::vector<std::pair<std::int64_t, db::Decimal>> written;
+    std::vector<ReplacedFigure> replaced;
     for (const db::Record& row : rows) {
         if (isCrossCell(row[target])) continue;
         const auto found = totals.find({yearOf(row["datvz"]), wholeOf(row["kpk"]),
                                         withKekv ? wholeOf(row["kekv"]) : 0, wholeOf(row["p_adi_tp"])});
-        shown.update(row.recno(), {{target, found != totals.end() ? found->second : db::Decimal()}});
+        const db::Decimal now = found != totals.end() ? found->second : db::Decimal();
+        const db::Decimal was = amountOf(row[target]);
+        if (!was.isZero() && was != now)
+            replaced.push_back({.nstr = withNstr ? wholeOf(row["nstr"]) : 0,
+                                .kekv = withKekv ? wholeOf(row["kekv"]) : 0,
+                                .was = was,
+                                .now = now});
+        written.emplace_back(row.recno(), now);
     }
+    if (ask && !replaced.empty() && !ask(replaced)) return;
+    db::Transaction tx(report.container());
+    for (const auto& [recno, now] : written) shown.update(recno, {{target, now}});
     tx.commit();
 }
 

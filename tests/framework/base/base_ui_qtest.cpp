@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "framework/base/code_pickers.h"
@@ -240,6 +243,33 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Escape);
         QTRY_COMPARE(area.subWindowList().size(), 1);
+    }
+
+    // A toolbar too narrow for its buttons opens the rest in a panel under "»": Esc closes that panel
+    // and leaves the window behind it open; the next Esc closes the window.
+    void escClosesAToolbarPanelBeforeTheWindow() {
+        QMainWindow main;
+        auto* bar = main.addToolBar(QStringLiteral("bar"));
+        for (int i = 0; i < 30; ++i) bar->addAction(QStringLiteral("Команда %1").arg(i));
+        auto* area = new QMdiArea;
+        main.setCentralWidget(area);
+        main.resize(400, 300);
+        auto* form = new vqform;
+        auto* edit = new QLineEdit(form);
+        area->addSubWindow(form)->show();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more != nullptr && more->isVisible());
+        edit->setFocus();
+        more->click();
+        QTRY_VERIFY(more->isChecked());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!more->isChecked());
+        QCoreApplication::processEvents();
+        QCOMPARE(area->subWindowList().size(), 1);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_COMPARE(area->subWindowList().size(), 0);
     }
 
     void formToldOnActivationAndDeactivation() {

@@ -69,6 +69,8 @@ TEST_F(ColumnCommandsTest, PlanSumsTheMonthsUpToTheReportDateAndKeepsCrosses) {
     const auto crossed = row(5, 22, {{"sum_plan", -1}, {"sum_zat", -1}});
     const auto unmatched = row(5, 23, {{"sum_plan", 77}});
     ReportForm& f = form(5);
+    // Every fill that replaces figures already there is let through.
+    messages->answers = std::deque<bool>(4, true);
     do_koshto(f, 2);
     EXPECT_EQ(cell(matched, "sum_plan"), 33);
     EXPECT_EQ(cell(crossed, "sum_plan"), -1);
@@ -85,6 +87,54 @@ TEST_F(ColumnCommandsTest, PlanSumsTheMonthsUpToTheReportDateAndKeepsCrosses) {
     EXPECT_EQ(approved("2", 1), 1000);
     EXPECT_EQ(approved("0", 1), 2000);
     EXPECT_EQ(cell(crossed, "sum_zat"), -1);
+}
+
+// A fill over figures already typed lists them in a question: No keeps every cell, Yes writes the
+// estimate's sums (0 where it has none). Cells holding 0 or the estimate's own sum are no replacement.
+TEST_F(ColumnCommandsTest, AFillOverTypedFiguresAsksFirstAndNoKeepsThem) {
+    const auto info = data.vuzInfo->insert({{"c_tbl_name", "form2"}});
+    const db::Value key = data.vuzInfo->get(info)->operator[]("pkey");
+    data.koshto->insert({{"myear", 2010},
+                         {"kpk", 5},
+                         {"kekv", 2200},
+                         {"uid_adi_tp", 1},
+                         {"vuz_", key},
+                         {"summe", *db::Decimal::parse("1000.01")}});
+    data.koshto->insert({{"myear", 2010},
+                         {"kpk", 5},
+                         {"kekv", 2300},
+                         {"uid_adi_tp", 1},
+                         {"vuz_", key},
+                         {"summe", db::Decimal(7)}});
+    const auto typed = data.report->insert({{"kpk", 5},
+                                            {"nstr", 21},
+                                            {"kekv", 2100},
+                                            {"datvz", db::DateText{"2010-03-31"}},
+                                            {"p_adi_tp", 1},
+                                            {"d_m", 1},
+                                            {"m_k", 1},
+                                            {"sum_zat", *db::Decimal::parse("1234.00")}});
+    const auto blank = row(5, 22);
+    const auto same = row(5, 23, {{"sum_zat", 7}});
+
+    do_koshto(form(5), 1);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown.front().text,
+              "Заповнити колонку «Затвержено кошторисом на рік» з кошторису? Введені суми буде замінено:\n"
+              "рядок 21 (КЕКВ 2100): 1234.00 → 0.00");
+    EXPECT_EQ(amountOf(data.report->get(typed)->operator[]("sum_zat")).toString(2), "1234.00");
+    EXPECT_EQ(cell(blank, "sum_zat"), 0);
+
+    messages->answers = {true};
+    do_koshto(form(5), 1);
+    EXPECT_EQ(cell(typed, "sum_zat"), 0);
+    EXPECT_EQ(amountOf(data.report->get(blank)->operator[]("sum_zat")).toString(2), "1000.01");
+    EXPECT_EQ(cell(same, "sum_zat"), 7);
+
+    // Nothing typed differs now: the same fill asks nothing.
+    messages->shown.clear();
+    do_koshto(form(5), 1);
+    EXPECT_TRUE(messages->shown.empty());
 }
 
 TEST_F(ColumnCommandsTest, EstimateFillOverRowsOfSeveralProgrammesAndYearsMatchesEachRowsOwn) {

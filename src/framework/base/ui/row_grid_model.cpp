@@ -150,7 +150,7 @@ bool RowGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     const std::string typed = utf8(value.toString());
     const CellRead read = readCell(field, typed, options_.cells);
     if (!read.value) {
-        refuse(QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
+        refuse(index, QString::fromStdString(refusalMessage(titleOf(edited), typed, read.refusal)));
         return false;
     }
     return store(index, edited, *read.value);
@@ -161,15 +161,17 @@ bool RowGridModel::store(const QModelIndex& index, const GridColumnDecl& edited,
     try {
         if (auto stored = write_(row, edited.field, value)) row = std::move(*stored);
     } catch (const std::runtime_error& e) {
-        refuse(QString::fromUtf8(e.what()));
+        refuse(index, QString::fromUtf8(e.what()));
         return false;
     }
     emit dataChanged(index, index);
     return true;
 }
 
-void RowGridModel::refuse(const QString& message) {
-    refuseLater(*this, message, [this, message] { emit editRefused(message); });
+void RowGridModel::refuse(const QModelIndex& index, const QString& message) {
+    refuseLater(*this, message, [this, message, row = index.row(), column = index.column()] {
+        emit editRefused(message, row, column);
+    });
 }
 
 void applyColumnWidths(QTableView& grid, const RowGridModel& model) {

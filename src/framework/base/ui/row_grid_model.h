@@ -75,8 +75,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    // An edit was refused: the message the user is shown, once the commit has finished.
-    void editRefused(const QString& message);
+    // An edit of the cell at `row`, `column` was refused: the message the user is shown, once the commit
+    // has finished.
+    void editRefused(const QString& message, int row, int column);
 
 protected:
     // Before a view shows the model.
@@ -87,7 +88,7 @@ protected:
 private:
     bool editable(const GridColumnDecl& column) const;
     bool store(const QModelIndex& index, const GridColumnDecl& edited, const db::Value& value);
-    void refuse(const QString& message);
+    void refuse(const QModelIndex& index, const QString& message);
     void checkFields() const;
 
     const db::TableDecl* decl_;

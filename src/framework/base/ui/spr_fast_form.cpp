@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -47,7 +48,7 @@ sprfastform::sprfastform(QWidget* parent)
         made[i]->setToolTip(QString::fromUtf8(kButtons[i].tooltip));
         row->addWidget(made[i]);
     }
-    connect(made[0], &QPushButton::clicked, this, &QWidget::close);
+    connect(made[0], &QPushButton::clicked, this, &sprfastform::release);
     connect(made[1], &QPushButton::clicked, this, &sprfastform::add);
     connect(made[2], &QPushButton::clicked, this, &sprfastform::remove);
     grid_->setGeometry(8, 8, 331, 204);
@@ -58,7 +59,7 @@ sprfastform::sprfastform(QWidget* parent)
     // cmdExit is the cancel button, also when the strip lies out of sight.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
+    connect(esc, &QShortcut::activated, this, &sprfastform::release);
     grid_->setFocus();
 }
 
@@ -66,6 +67,14 @@ void sprfastform::selectTable(db::Table* table, db::Query shown) {
     table_ = table;
     shown_ = std::move(shown);
     current_.reset();
+}
+
+void sprfastform::release() {
+    // Inside the main window's area the frame goes with the window.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 void sprfastform::add() {

@@ -31,6 +31,8 @@ public:
     void selectTable(db::Table* table, db::Query shown = {});
     void setCurrentRecno(std::optional<std::int64_t> recno) { current_ = recno; }
     std::optional<std::int64_t> currentRecno() const { return current_; }
+    // Closes the window (cmdExit, Esc), with its frame in the main window's area.
+    void release();
 
 signals:
     // The table changed; the grid's model reloads and shows `current` as the current row.

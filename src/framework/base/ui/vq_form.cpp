@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 
 #include "framework/base/style_sections.h"
 #include "framework/base/ui/line_dialog.h"
@@ -26,7 +27,20 @@ vqform::vqform(QWidget* parent, Creation creation) : QWidget(parent), creation_(
     setWindowIcon(QIcon(QStringLiteral("res/vorlen.ico")));
     esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc_->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc_, &QShortcut::activated, this, &vqform::release);
+    connect(esc_, &QShortcut::activated, this, [this] {
+        if (!collapseToolbarPanel()) release();
+    });
+}
+
+bool vqform::collapseToolbarPanel() {
+    // A toolbar too narrow for its buttons shows the rest in a panel under its "»" button, which is
+    // checked while the panel is open; the panel takes no focus, so Esc comes here.
+    for (auto* more : window()->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        if (!more->isChecked()) continue;
+        more->click();
+        return true;
+    }
+    return false;
 }
 
 void vqform::setEscCloses(bool closes) { esc_->setEnabled(closes); }

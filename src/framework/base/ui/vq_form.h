@@ -1,7 +1,8 @@
 #pragma once
 // The base window of every window: styled with the form section, placed below and to the right of
-// the active window, closed by Esc from any control, telling the shared toolbars when it becomes
-// active or stops being so, and searching and filtering one of its tables.
+// the active window, closed by Esc from any control (an open "»" panel of a toolbar is closed first),
+// telling the shared toolbars when it becomes active or stops being so, and searching and filtering
+// one of its tables.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -102,6 +103,8 @@ protected:
 
 private:
     void followActivation(bool active);
+    // Closes the open "»" panel of a toolbar of the main window; false when none is open.
+    bool collapseToolbarPanel();
 
     shell::menu::ToolbarController* toolbars_ = nullptr;
     Creation creation_;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QGridLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSpinBox>
 #include <algorithm>
@@ -58,7 +59,7 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
             part->pages[page]->setAction([this, page] { showOnly(page); });
         if (part->cmdImport) {
             part->cmdImport->setEnabled(hooks_.settings != nullptr || static_cast<bool>(hooks_.importNow));
-            part->cmdImport->setAction([this] {
+            part->cmdImport->setAction([this, part] {
                 if (hooks_.importNow && current_) {
                     const std::vector<db::Record> before = currentRecord();
                     const ImportReply reply = hooks_.importNow(*table_, *current_);
@@ -67,6 +68,7 @@ RecordSetWindows::RecordSetWindows(const RecordSetDecl& decl, const db::TableDec
                     if (reply.done) sayImported(before);
                     redisplay();
                 } else if (settings_ && current_) {
+                    importFrom_ = part;
                     showWindow(settings_);
                 }
             });
@@ -264,6 +266,8 @@ void RecordSetWindows::runImport() {
     if (reply.done) {
         hideWindow(*settings_);
         sayImported(before);
+        // The part the import was asked from comes back in front, not the window activated next.
+        if (importFrom_) showWindow(importFrom_);
     }
     redisplay();
 }
@@ -290,9 +294,11 @@ void RecordSetWindows::showWindow(QWidget* window) {
         placed_.push_back(window);
         if (hooks_.place) hooks_.place(window);
     }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->show();
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (frame != nullptr) frame->show();
     window->show();
     window->raise();
+    if (frame != nullptr && frame->mdiArea() != nullptr) frame->mdiArea()->setActiveSubWindow(frame);
 }
 
 void RecordSetWindows::redisplay() {

@@ -123,6 +123,7 @@ private:
     vqform* list_ = nullptr;
     // The windows close and go on their own (the main window may close them first).
     std::vector<QPointer<PartWindow>> parts_;
+    QPointer<PartWindow> importFrom_;  // the part whose "import" showed the settings
     QPointer<SettingsWindow> settings_;
     std::vector<QWidget*> placed_;
     std::optional<std::int64_t> current_;

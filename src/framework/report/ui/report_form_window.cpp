@@ -57,6 +57,10 @@ ReportFormWindow::ReportFormWindow(ReportForm& form, RowPicker picker, std::vect
     grid_->setModel(&model_);
     setBody(grid_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshInfo(); });
+    // A refused entry keeps the cursor on its cell, however the edit was left.
+    connect(&model_, &ReportGridModel::editRefused, this, [this](const QString&, int row, int column) {
+        grid_->setCurrentIndex(model_.index(row, column));
+    });
     // A cell written from the grid changes the report, so the closing carries it up.
     connect(&model_, &ReportGridModel::dataChanged, this, [this] {
         form_.is_save = true;
@@ -124,16 +128,26 @@ constexpr int kWidest = 320;  // a caption column wraps beyond this
 void ReportFormWindow::refresh() {
     const text::Date date = form_.identity().ddate;
     setProperty(print::kPrintDateProperty, QDate(date.year, date.month, date.day));
+    // The cursor stays on its cell (its record's, where the rows moved) through the rows read again.
+    const QModelIndex was = grid_->currentIndex();
+    const std::optional<std::int64_t> recno = model_.recnoAt(was.row());
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
-    if (model_.rowCount() > 0 && !grid_->currentIndex().isValid()) {
+    if (model_.rowCount() > 0) keepCursor(was, recno);
+    widenToValues();
+    refreshInfo();
+}
+
+void ReportFormWindow::keepCursor(const QModelIndex& was, std::optional<std::int64_t> recno) {
+    if (!fitted_) {
         // The columns take the width of their headers and values once the report has rows.
+        fitted_ = true;
         grid_->resizeColumnsToContents();
         for (int c = 0; c < model_.columnCount(); ++c)
             if (grid_->columnWidth(c) > kWidest) grid_->setColumnWidth(c, kWidest);
-        grid_->setCurrentIndex(model_.index(0, 0));
     }
-    widenToValues();
-    refreshInfo();
+    int row = recno ? model_.rowOf(*recno) : -1;
+    if (row < 0) row = std::clamp(was.row(), 0, model_.rowCount() - 1);
+    grid_->setCurrentIndex(model_.index(row, std::max(was.column(), 0)));
 }
 
 void ReportFormWindow::widenToValues() {
@@ -214,10 +228,14 @@ void ReportFormWindow::setCellRule(const CellRule& rule) {
             });
     connect(&g, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { cells_->evaluate(index, CellEvent::Click); });
-    connect(cells_, &ReportCellDelegate::totalsRequested, this, [this] {
-        form_.DoSum();
-        refresh();
-    });
+    // After the move that asked for them has ended, so that the rows read again find the cursor's new cell.
+    connect(
+        cells_, &ReportCellDelegate::totalsRequested, this,
+        [this] {
+            form_.DoSum();
+            refresh();
+        },
+        Qt::QueuedConnection);
     cells_->enter(g.currentIndex());
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 #include "framework/base/ui/frozen_table_view.h"
 #include "framework/report/cell_rule.h"
@@ -107,6 +108,9 @@ private:
     void correct();
     void doSum();
     void fillFromEstimate(int n);
+    // Puts the cursor back on the cell it was on before the rows were read again (`recno` its record's),
+    // on the first cell when it was on none; the first rows shown fit the columns.
+    void keepCursor(const QModelIndex& was, std::optional<std::int64_t> recno);
     // Stores the cell being edited, runs a hook of the form and shows its result.
     // Runs an operation over the report's rows; one named `command` that finds the report without rows
     // and leaves it so says so under that name.
@@ -116,6 +120,7 @@ private:
     RowPicker picker_;
     ReportGridModel model_;
     bool placed_ = false;
+    bool fitted_ = false;  // the columns fitted to the first rows shown
     bool runCheck_ = false;
     FrozenTableView* grid_ = nullptr;
     QLabel* lblCode_ = nullptr;

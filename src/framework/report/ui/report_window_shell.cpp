@@ -129,7 +129,7 @@ void ReportWindowShell::closeEvent(QCloseEvent* event) {
         closed_ = true;
         closing();
         if (bars_ != nullptr) bars_->deactivate(*this);
-        closed();
+        if (!ClosingFollowUpsHeld::held()) closed();
     }
     vqform::closeEvent(event);
 }

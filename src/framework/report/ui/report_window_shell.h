@@ -39,6 +39,21 @@ CommandDecl sharedCommand(SharedCommand command, std::function<void()> run,
 // The command shown by `icon` alone, without its caption (its tip stays).
 CommandDecl pictured(CommandDecl command, QIcon icon);
 
+// While one lives, a closing report window runs its closing steps but not what follows them: windows
+// closed together (before the organisation changes, a database is packed or restored) open no check
+// of the data they leave.
+class ClosingFollowUpsHeld {
+public:
+    ClosingFollowUpsHeld() { ++held_; }
+    ~ClosingFollowUpsHeld() { --held_; }
+    ClosingFollowUpsHeld(const ClosingFollowUpsHeld&) = delete;
+    ClosingFollowUpsHeld& operator=(const ClosingFollowUpsHeld&) = delete;
+    static bool held() { return held_ > 0; }
+
+private:
+    static inline int held_ = 0;
+};
+
 class ReportWindowShell : public vqform {
     Q_OBJECT
 
@@ -70,7 +85,7 @@ protected:
     void addNote(QWidget* note);
 
     // The report's closing steps, run once when the window closes with its edits stored; then, once the
-    // toolbars are left, what follows them (the check the closing asks for).
+    // toolbars are left, what follows them (the check the closing asks for), unless ClosingFollowUpsHeld.
     virtual void closing() {}
     virtual void closed() {}
     void closeEvent(QCloseEvent* event) override;

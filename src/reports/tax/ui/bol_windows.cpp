@@ -2,6 +2,7 @@
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/code_picker.h"
+#include "framework/base/ui/dialog_over.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/imports/import_end.h"
 #include "framework/print/print_service.h"
@@ -290,7 +291,9 @@ void BolWindows::excel() { runTemplates(excelTemplates(benefit_.print.valuta)); 
 
 void BolWindows::showImport() {
     if (!current_ || !import_) return;
-    showPage(*import_);
+    // Over the part it is asked from.
+    const QWidget* from = part2_ != nullptr && part2_->isVisible() ? static_cast<QWidget*>(part2_) : part1_;
+    framework::showOver(*import_, *from);
     total();
     redrawPart2();
 }

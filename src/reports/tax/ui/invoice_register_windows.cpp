@@ -17,6 +17,7 @@
 
 #include "framework/base/cell_text.h"
 #include "framework/base/ui/code_picker.h"
+#include "framework/base/ui/dialog_over.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/vq_form_set.h"
@@ -329,21 +330,18 @@ void RegisterSet::buildRegisterWindow(vqform* w) {
     QObject::connect(add, &QPushButton::clicked, w, [this] { newRow(); });
     QObject::connect(del, &QPushButton::clicked, w, [this] { deleteRow(); });
     QObject::connect(delAll, &QPushButton::clicked, w, [this] { deleteAll(); });
-    QObject::connect(print, &QPushButton::clicked, w, [this, w] { swap(w, print_); });
-    QObject::connect(imp, &QPushButton::clicked, w, [this] {
+    // The register stays shown behind its dialogs.
+    QObject::connect(print, &QPushButton::clicked, w, [this, w] { framework::showOver(*print_, *w); });
+    QObject::connect(imp, &QPushButton::clicked, w, [this, w] {
         const auto [first, last] = reportMonth();
         setBoxDate(import_->findChild<QLineEdit*>(QStringLiteral("txtFrom")), first);
         setBoxDate(import_->findChild<QLineEdit*>(QStringLiteral("txtTo")), last);
-        import_->show();
-        import_->raise();
+        framework::showOver(*import_, *w);
     });
-    QObject::connect(xml, &QPushButton::clicked, w, [this] {
-        xml_->show();
-        xml_->raise();
-    });
+    QObject::connect(xml, &QPushButton::clicked, w, [this, w] { framework::showOver(*xml_, *w); });
     QObject::connect(head, &QPushButton::clicked, w, [this, w] {
         loadHead_();
-        swap(w, head_);
+        framework::showOver(*head_, *w);
     });
     // The head record exists whenever the register is shown.
     written([this] { ensureHead(t_.nal1_main); });

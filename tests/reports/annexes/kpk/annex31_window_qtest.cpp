@@ -157,6 +157,35 @@ private slots:
                 QVERIFY2(said.find(r.named) != std::string::npos, said.c_str());
             }
     }
+
+    // Adding the subordinates when none of them holds the annex says so and totals the own rows: the
+    // total follows the own row typed over after the last totalling (333 -> 444). The button stays on.
+    void addingWithoutASubordinatesReportSaysSoAndTotals() {
+        Tree tree;
+        app::FormRegistry forms;
+        app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
+        test::ScopedMessages messages;
+        std::unique_ptr<reports::annexes::ui::AnnexWindow> window(openThroughTheMenu(forms, messages));
+        QVERIFY(window != nullptr);
+        window->show();
+        window->cmdInsert->click();
+        auto& model = window->model();
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("3"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("10"), Qt::EditRole));
+        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("333"), Qt::EditRole));
+        window->cmdDoSum->click();
+        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("444"), Qt::EditRole));
+        QCOMPARE(tree.rows("A"), QStringLiteral("10/3:444.00 9999/0:333.00 "));
+        messages->shown.clear();
+
+        window->do_sum_uorg(0);
+        QCOMPARE(tree.rows("A"), QStringLiteral("10/3:444.00 9999/0:444.00 "));
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QVERIFY2(messages->shown.front().text.find(
+                     "Жодна з підзвітних організацій не має цього звіту за 30/09/2026") != std::string::npos,
+                 messages->shown.front().text.c_str());
+        QVERIFY(!window->form().l_uorg_sum);
+    }
 };
 
 QTEST_MAIN(Annex31WindowTest)

@@ -229,6 +229,49 @@ private slots:
         }
         QVERIFY(window->close());
     }
+
+    // A refused entry in Form 4-2 is said and stored nowhere; the cursor stays on the cell it was typed
+    // into, in a row near the top and one further down, whether Enter, Tab or Down left it. Leaving the
+    // row code re-totals the report, and the cursor still goes where it was moved.
+    void form42RefusalKeepsTheCursorOnTheCell() {
+        test::TreeScope scope;
+        {
+            db::Container reports(scope.tree.reportDb("A1"));
+            db::Table zachto = db::Table::stored(reports, "zachto");
+            int row = 100;
+            for (int kekv : {2111, 2112, 2120, 2210, 2220, 2230, 2240, 2250})
+                zachto.insert({{"kekv", kekv}, {"rad42k", row += 10}, {"cname", "Видатки"}});
+        }
+        std::unique_ptr<QWidget> opened = scope.open("4_2_kd");
+        auto* window = qobject_cast<test::TreasuryWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cmdAddList->click();
+        QCOMPARE(window->model().rowCount(), 8);
+        const int ostn = test::columnOf(*window, "ostn");
+        for (const int kekv : {2120, 2240})  // rows 3 and 7
+            for (const Qt::Key commit : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
+                scope.messages->shown.clear();
+                QVERIFY(test::typeInto(*window, kekv, "ostn", "12,345"));
+                const QModelIndex cell = window->model().index(test::rowOf(*window, kekv), ostn);
+                QTest::keyClick(test::editorOf(*window, cell), commit);
+                QTRY_COMPARE(scope.messages->shown.size(), std::size_t{1});
+                QVERIFY(scope.messages->shown.front().text.find("більше 2 знаків після коми") !=
+                        std::string::npos);
+                QCOMPARE(window->grid().currentIndex(), cell);
+            }
+        const int code = test::columnOf(*window, "nstr");
+        window->grid().setCurrentIndex(window->model().index(2, code));
+        QTest::keyClick(window->grid().viewport(), Qt::Key_Right);
+        QCOMPARE(window->grid().currentIndex(), window->model().index(2, code + 1));
+        const auto stored =
+            test::storedCells(scope.tree.reportDb("A1"), reports::treasury::form42(),
+                              framework::report::ReportCondition().add("kpk", test::kKpk), "kekv", "ostn");
+        QCOMPARE(stored.at(2120), std::string("0.00"));
+        QCOMPARE(stored.at(2240), std::string("0.00"));
+        QVERIFY(window->close());
+    }
 };
 
 QTEST_MAIN(Form43WindowTest)

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "framework/base/ui/dialog_over.h"
 #include "framework/base/ui/plain_controls.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/spr_fast_form.h"
@@ -393,14 +394,12 @@ public:
         quarterlyDialog_->hide();
         quarterly->setAction([this] {
             isTrudRep_ = 62;
-            quarterlyDialog_->show();
-            quarterlyDialog_->raise();
+            framework::showOver(*quarterlyDialog_, *this);
             storeReportKind(held_->hooks.vuzIni, 62);
         });
         monthly->setAction([this] {
             isTrudRep_ = 67;
-            dialog_->show();
-            dialog_->raise();
+            framework::showOver(*dialog_, *this);
             storeReportKind(held_->hooks.vuzIni, 67);
         });
         printButton->setAction([this] { print(); });
