@@ -269,6 +269,7 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         rawSql(old.system(), "DROP INDEX \"_pelt_key.org.pkey\"; ALTER TABLE org DROP COLUMN _pelt_key_pkey");
         // An organisation the older program wrote, its key in lower case and padded.
         rawSql(old.system(), "INSERT INTO org (pkey, napos) VALUES (' _old1', 'Ліцей')");
+        rawSql(old.system(), fmt::format("INSERT INTO hierarchy (p_parent, p_child) VALUES ('{}', '_OLD1')", top));
         const auto lower = [](std::string text) {
             std::transform(text.begin(), text.end(), text.begin(),
                            [](unsigned char c) { return std::tolower(c); });
