@@ -15,6 +15,7 @@
 #include "app/title_fit.h"
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/receive_marker.h"
+#include "exchange/head/take_record.h"
 #include "framework/base/ui/masked_box_click.h"
 #include "platform/fs/work_folder.h"
 #include "shell/core/app_state.h"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
                                       .repair = pelt::app::startupStructureRepair(window),
                                       .finishInterrupted = [] {
                                           const auto& state = pelt::shell::appState();
+                                          if (const auto take = pelt::exchange::head::interruptedHeadTake(
+                                                  pelt::exchange::head::headTakeRecordOf(state.PROJ_PATH)))
+                                              pelt::shell::messages().show(pelt::shell::MessageIcon::Exclamation,
+                                                                           "Увага!", *take);
                                           pelt::exchange::archive::finishInterruptedReceives(
                                               state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
                                               state.PROJ_PATH);
