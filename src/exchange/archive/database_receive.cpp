@@ -235,12 +235,30 @@ stdfs::path folderNow(const ReceiveSetup& setup, std::string_view key) {
     }
 }
 
+// Refuses a key the tree no longer holds (another user's update gave the organisation a new key, or
+// removed it); asked again once the folder is held, so that nothing of a stale key is held or moved.
+void refuseStaleKey(const ReceiveSetup& setup, std::string_view key) {
+    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+    for (const auto& row : shell::readHierarchy(system))
+        if (!text::trimBlanks(key).empty() && text::trimBlanks(row.p_child) == text::trimBlanks(key)) return;
+    throw ArchiveRefusal(
+        "Организации нет в дереве: её данные изменил или удалил другой пользователь.\nНичего не изменено. "
+        "Закройте окно, откройте его снова и выберите организацию ещё раз.");
+}
+
 // Why the folder of `key` is not its own; nullopt when it is.
 std::optional<std::string> sharedFolderReason(const ReceiveSetup& setup, std::string_view key) {
     folderNow(setup, key);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     return shell::sharedFolderText(system, shell::FolderOwners(system, setup.mainFolder, thisOrgOf(system)),
                                    key);
+}
+
+// An archive without a branch database leaves the receiver's own in the folder built.
+void keepBranchDatabase(const stdfs::path& folder, const stdfs::path& fresh) {
+    const auto own = shell::branchDatabaseOf(folder);
+    if (stdfs::exists(shell::branchDatabaseOf(fresh)) || !stdfs::exists(own)) return;
+    checkedCopy(own.parent_path(), shell::branchDatabaseOf(fresh).parent_path(), "отраслевой базы");
 }
 
 // Refuses an update whose archive lacks organisations of the subtree it replaces, naming them. An
@@ -323,7 +341,8 @@ std::vector<stdfs::path> protocolsWithErrors(const stdfs::path& archiveFolder) {
 Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder) {
     const auto archive = receivedArchive(archiveFolder);
     if (!archive) throw ArchiveRefusal("Операция прервана!\nПроверте путь, имя директории или файла!");
-    Trial trial{setup.startFolder, {}, {}};
+    auto hold = std::make_shared<const TrialFolder>(setup.startFolder);
+    Trial trial{hold->folder(), {}, {}, hold};
     extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
     const auto systemDb = shell::systemDatabaseOf(trial.folder);
     if (!stdfs::is_regular_file(systemDb)) {
@@ -353,6 +372,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
     if (trial.receivedCode != chosen.okpo)
         throw ArchiveRefusal("Невозможно обновить данные другой организации! Коды ОКПО не совпадают!");
     finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    refuseStaleKey(setup, chosen.key);
     if (const auto shared = sharedFolderReason(setup, chosen.key))
         throw ArchiveRefusal(*shared +
                              "\nОбновить её данные из архива невозможно: обновите организацию, "
@@ -364,6 +384,9 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
             "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
             "данных и повторите попытку.");
     const auto databases = held(folder, "обновляемой");
+    refuseStaleKey(setup, chosen.key);
+    if (folderNow(setup, chosen.key) != folder)
+        throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
     backUp(*databases, folder, setup.programFolder / "db_updated", setup);
     tell(setup, "backup");
     const stdfs::path fresh = maintenance::besideFolder(folder);
@@ -377,6 +400,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
     bool swapped = false;
     try {
         checkedCopy(trial.folder, fresh, "полученной базы");
+        keepBranchDatabase(folder, fresh);
         if (!std::ofstream(fresh / kReceivedMark).good()) refuseCopy("полученной базы");
         // No one writes into the received folder before its rows commit: it might go back out.
         const auto incoming = held(fresh, "обновляемой");
@@ -425,6 +449,7 @@ std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subor
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
     if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
     finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    refuseStaleKey(setup, chosen.key);
     const stdfs::path folder = folderNow(setup, chosen.key);
     const auto removeRows = [&] {
         db::Container system(setup.systemDb);
@@ -436,6 +461,9 @@ void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
         return;
     }
     const auto databases = held(folder, "удаляемой");
+    refuseStaleKey(setup, chosen.key);
+    if (folderNow(setup, chosen.key) != folder)
+        throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
     backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
     tell(setup, "backup");
     const stdfs::path gone = folder.string() + ".pelt-deleted";

@@ -14,6 +14,8 @@
 #include "exchange/archive/receive_marker.h"
 #include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+#include "shell/core/org_tree.h"
 #include "schema/maintenance/folder_exchange.h"
 #include "support/kill_rounds.h"
 
@@ -303,6 +305,70 @@ TEST_F(Receive, AnotherUsersOpenDatabaseRefusesUpdateAndDeleteAndNothingChanges)
     EXPECT_NE(saved, "saved");
     EXPECT_NE(saved, "not tried");
     EXPECT_EQ(econRows(6), 0);
+}
+
+std::string firstCode(const stdfs::path& folder) {
+    db::Container system(shell::systemDatabaseOf(folder), db::OpenMode::ReadOnly);
+    return std::string(text::trimBlanks(db::Table::stored(system, "org").fetch().front()["codtown"].text()));
+}
+
+std::size_t entriesOf(const stdfs::path& folder) {
+    std::error_code ec;
+    std::size_t count = 0;
+    for (auto it = stdfs::directory_iterator(folder, ec); !ec && it != stdfs::directory_iterator();
+         it.increment(ec))
+        ++count;
+    return count;
+}
+
+// Two users receiving at once, interleaved (A unpacks, B unpacks, A updates, B takes): each organisation
+// gets its own archive's files, whichever unpacked last.
+TEST_F(Receive, TwoInterleavedReceivesEachGraftTheirOwnArchive) {
+    const std::string libraryCode = subordinate("library").okpo, collegeCode = subordinate("college").okpo;
+    ASSERT_NE(libraryCode, collegeCode);
+    const auto libraryArchive = sent("library", SendMode::CurrentOnly);
+    const auto collegeArchive = sent("college", SendMode::CurrentOnly);
+    for (const bool libraryFirst : {true, false}) {
+        SCOPED_TRACE(libraryFirst);
+        const auto first = unpackForTrial(parent.receiving(), libraryFirst ? libraryArchive : collegeArchive);
+        const auto second = unpackForTrial(parent.receiving(), libraryFirst ? collegeArchive : libraryArchive);
+        const auto& library = libraryFirst ? first : second;
+        const auto& college = libraryFirst ? second : first;
+        EXPECT_NE(library.folder, college.folder);
+        updateOrganisation(parent.receiving(), subordinate("library"), library);
+        const std::string name = libraryFirst ? "college2" : "college3";
+        takeNewOrganisation(parent.receiving(), name, college);
+        EXPECT_EQ(firstCode(parent.data() / "library"), libraryCode);
+        EXPECT_EQ(firstCode(parent.data() / name), collegeCode);
+        EXPECT_EQ(subordinate("library").okpo, libraryCode);
+        EXPECT_EQ(subordinate(name).okpo, collegeCode);
+    }
+}
+
+// A key another user's update replaced (its window listed the tree before): update and delete refuse it
+// with nothing held, backed up or moved, and the organisation's folder and the root's stay as they were.
+TEST_F(Receive, AStaleKeyIsRefusedForUpdateAndDeleteAndNothingMoves) {
+    const auto archive = sent("library", SendMode::CurrentOnly);
+    const Subordinate stale = subordinate("library");
+    updateOrganisation(parent.receiving(), subordinate("library"), unpackForTrial(parent.receiving(), archive));
+    ASSERT_NE(subordinate("library").key, stale.key);
+    const auto trial = unpackForTrial(parent.receiving(), archive);
+    const std::string before = state();
+    const std::size_t updated = entriesOf(parent.program() / "db_updated");
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"update", [&] { updateOrganisation(parent.receiving(), stale, trial); }},
+        {"delete", [&] { deleteOrganisation(parent.receiving(), stale); }},
+    };
+    for (const auto& [name, action] : actions) {
+        const std::string said = refusal(action);
+        EXPECT_NE(said.find("нет в дереве"), std::string::npos) << name << ": " << said;
+        EXPECT_TRUE(state() == before) << name;
+        EXPECT_EQ(entriesOf(parent.program() / "db_updated"), updated) << name;
+        EXPECT_EQ(entriesOf(parent.program() / "db_deleted"), 0u) << name;
+    }
+    // Where a folder is asked for a key the tree lacks, the answer is an error, never the root.
+    db::Container system(parent.systemDb(), db::OpenMode::ReadOnly);
+    EXPECT_THROW(shell::get_db_path(system, parent.data(), parent.keyOf(""), stale.key), shell::OrgNotInTree);
 }
 
 TEST_F(Receive, AnUpdateFromAnArchiveWithoutPartOfTheSubtreeIsRefusedNamingWhatWouldGo) {
