@@ -51,6 +51,7 @@ TrialFolder::TrialFolder(const stdfs::path& trials) {
     stdfs::create_directories(trials, ec);
     removeUnheld(trials);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        stdfs::create_directories(trials, ec);  // another program's discard may have removed it
         const stdfs::path folder = trials / fmt::format("{}_{}", ::getpid(), counter++);
         const int fd = ::open(lockOf(folder).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
         if (fd < 0) continue;
@@ -64,6 +65,15 @@ TrialFolder::TrialFolder(const stdfs::path& trials) {
     if (fd_ < 0)
         throw ArchiveRefusal(fmt::format(
             "Невозможно создать каталог для распаковки архива в {}.\nНичего не изменено.", trials.string()));
+}
+
+void TrialFolder::discard() {
+    std::error_code ec;
+    stdfs::remove_all(folder_, ec);
+    stdfs::remove(lockOf(folder_), ec);
+    stdfs::remove(folder_.parent_path(), ec);  // only when empty
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 TrialFolder::~TrialFolder() {

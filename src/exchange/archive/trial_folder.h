@@ -17,6 +17,8 @@ public:
     TrialFolder& operator=(const TrialFolder&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
+    // Removes the folder with its lock, and the folder of the trials when no other is left in it.
+    void discard();
 
 private:
     std::filesystem::path folder_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -369,6 +370,26 @@ TEST_F(Receive, AStaleKeyIsRefusedForUpdateAndDeleteAndNothingMoves) {
     // Where a folder is asked for a key the tree lacks, the answer is an error, never the root.
     db::Container system(parent.systemDb(), db::OpenMode::ReadOnly);
     EXPECT_THROW(shell::get_db_path(system, parent.data(), parent.keyOf(""), stale.key), shell::OrgNotInTree);
+}
+
+// An archive that brings no branch database leaves the receiver's own branch database of the organisation
+// in its folder; one that brings its own replaces it.
+TEST_F(Receive, AnUpdateFromAnArchiveWithoutABranchDatabaseKeepsTheReceiversOwn) {
+    const auto branch = shell::branchDatabaseOf(parent.data() / "library");
+    stdfs::create_directories(branch.parent_path());
+    {
+        db::Container own(branch, db::OpenMode::OpenOrCreate);
+        ASSERT_EQ(sqlite3_exec(own.handle(), "CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('own')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const std::string bytes = test::readBytes(branch);
+    const auto archive = sent("library", SendMode::CurrentOnly);
+    ASSERT_FALSE(stdfs::exists(shell::branchDatabaseOf(unpackForTrial(parent.receiving(), archive).folder)));
+    updateOrganisation(parent.receiving(), subordinate("library"), unpackForTrial(parent.receiving(), archive));
+    ASSERT_TRUE(stdfs::exists(branch));
+    EXPECT_EQ(test::readBytes(branch), bytes);
+    EXPECT_FALSE(leftovers());
 }
 
 TEST_F(Receive, AnUpdateFromAnArchiveWithoutPartOfTheSubtreeIsRefusedNamingWhatWouldGo) {
