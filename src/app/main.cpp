@@ -57,9 +57,11 @@ int main(int argc, char* argv[]) {
                                                   pelt::exchange::head::headTakeRecordOf(state.PROJ_PATH)))
                                               pelt::shell::messages().show(pelt::shell::MessageIcon::Exclamation,
                                                                            "Увага!", *take);
-                                          pelt::exchange::archive::finishInterruptedReceives(
-                                              state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
-                                              state.PROJ_PATH);
+                                          for (const auto& notice : pelt::exchange::archive::finishInterruptedReceives(
+                                                   state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                                   state.PROJ_PATH))
+                                              pelt::shell::messages().show(pelt::shell::MessageIcon::Exclamation,
+                                                                           "Увага!", notice);
                                       }});
     if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();

@@ -138,6 +138,12 @@ auto writingRows(Write write) {
     }
 }
 
+// What killed receives left is finished or undone first; what the user is to be told of it is told.
+void finishFirst(const ReceiveSetup& setup) {
+    for (const auto& notice : finishInterruptedReceives(setup.systemDb, setup.programFolder))
+        if (setup.notice) setup.notice(notice);
+}
+
 // What a refused archive put into the trial folder goes; the check reports (1.txt) stay to be read.
 void clearTrial(const stdfs::path& folder) {
     std::error_code ec;
@@ -375,7 +381,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
     return wordingFileErrors("Оновлення даних організації", [&] {
         if (trial.receivedCode != chosen.okpo)
             throw ArchiveRefusal("Невозможно обновить данные другой организации! Коды ОКПО не совпадают!");
-        finishInterruptedReceives(setup.systemDb, setup.programFolder);
+        finishFirst(setup);
         refuseStaleKey(setup, chosen.key);
         if (const auto shared = sharedFolderReason(setup, chosen.key))
             throw ArchiveRefusal(*shared +
@@ -435,7 +441,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
 
 std::string takeNewOrganisation(const ReceiveSetup& setup, std::string_view folderName, const Trial& trial) {
     return wordingFileErrors("Приймання нової організації", [&] {
-        finishInterruptedReceives(setup.systemDb, setup.programFolder);
+        finishFirst(setup);
         return addFolder(setup, trial.folder, newFolderOf(setup, folderName), false);
     });
 }
@@ -445,7 +451,7 @@ std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderNa
     if (!holdsDatabases(templ) || !stdfs::exists(shell::reportDatabaseOf(templ)) ||
         !stdfs::exists(shell::systemDatabaseOf(templ)))
         throw ArchiveRefusal("Не найден шаблон БД!\nДля восстановления шаблона обратитесь к разработчикам.");
-    finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    finishFirst(setup);
     return addFolder(setup, templ, newFolderOf(setup, folderName), true);
 }
 
@@ -456,7 +462,7 @@ std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subor
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
     return wordingFileErrors("Видалення організації", [&] {
         if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
-        finishInterruptedReceives(setup.systemDb, setup.programFolder);
+        finishFirst(setup);
         refuseStaleKey(setup, chosen.key);
         const stdfs::path folder = folderNow(setup, chosen.key);
         const auto removeRows = [&] {

@@ -5,6 +5,7 @@
 // wholly as before or wholly as after.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pelt::exchange::archive {
 
@@ -46,8 +47,10 @@ private:
 // folder. Markers of other installations stay untouched, and so does a marker naming a folder outside the
 // installation's data folder, or one of an organisation still in the tree, which is not finished. The
 // databases of the folders are held while they change; ArchiveRefusal when another user has one open
-// (the marker stays for the next run).
-void finishInterruptedReceives(const std::filesystem::path& systemDb,
-                               const std::filesystem::path& programFolder);
+// (the marker stays for the next run). An update cut short after its swap whose received folder users
+// saved into since is not undone: the folder stays with what was saved, the one it replaced is kept, and
+// what the user is to be told of it is given.
+std::vector<std::string> finishInterruptedReceives(const std::filesystem::path& systemDb,
+                                                   const std::filesystem::path& programFolder);
 
 }  // namespace pelt::exchange::archive

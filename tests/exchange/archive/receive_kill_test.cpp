@@ -162,6 +162,41 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
     test::killRounds(plan);
 }
 
+// An update killed after its swap, its finish refused while another user had the database open, and a
+// user saving into the received folder meanwhile: the next finish keeps what was saved, keeps the folder it
+// replaced aside and says so.
+TEST_F(Receive, AFinishKeepsWhatWasSavedIntoTheReceivedFolderMeanwhile) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::WholeStructure));
+    const stdfs::path econ = parent.data() / "econ", fresh = parent.data() / "econ.pelt-new";
+    addEconRow(7);  // in the old folder only
+    stdfs::create_directories(fresh);
+    fs::DoCopyDirTree(trial.folder.string(), fresh.string());
+    test::writeBytes(fresh / kReceivedMark, "");
+    schema::maintenance::exchangeFolders(econ, fresh);
+    { ReceiveMarker marker(parent.program(), {.step = ReceiveStep::Update,
+                                              .systemDb = parent.systemDb(),
+                                              .folder = econ,
+                                              .beside = fresh,
+                                              .key = parent.keyOf("econ")}); }
+    ASSERT_EQ(econRows(7), 0);
+    stdfs::last_write_time(econ / kReceivedMark, stdfs::file_time_type::clock::now() - std::chrono::seconds(2));
+    addEconRow(6);  // saved into the received folder
+    const auto notices = finishInterruptedReceives(parent.systemDb(), parent.program());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("збережено дані"), std::string::npos) << notices[0];
+    EXPECT_EQ(econRows(6), 1);
+    EXPECT_FALSE(stdfs::exists(econ / kReceivedMark));
+    EXPECT_FALSE(leftovers());
+    // The replaced folder, with the row only it had, is kept in db_updated and named.
+    std::vector<stdfs::path> kept;
+    for (const auto& entry : stdfs::directory_iterator(parent.program() / "db_updated")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(notices[0].find(kept[0].string()), std::string::npos) << notices[0];
+    db::Container old(shell::reportDatabaseOf(kept[0]), db::OpenMode::ReadOnly);
+    EXPECT_EQ(db::Table::stored(old, "balance").count({.where = "nord = 7"}), 1);
+    EXPECT_TRUE(finishInterruptedReceives(parent.systemDb(), parent.program()).empty());
+}
+
 // A marker is finished only by the installation that wrote it, only for an organisation's folder in its
 // data folder, and only while no one else has the folder's databases open; what goes is kept.
 TEST_F(Receive, AMarkerIsFinishedOnlyForItsInstallationsOwnFoldersWhileNoOneHasThemOpen) {
