@@ -34,7 +34,13 @@ std::string validateDatabases(const stdfs::path& folder) {
         if (!stdfs::is_regular_file(database)) return fmt::format("немає бази {}", name);
         const std::string text = schema::maintenance::databaseProblem(database);
         if (text.empty()) continue;
-        std::ofstream(report, std::ios::binary) << text::toCp1251(text) << "\r\n";
+        std::string written = text;
+        try {
+            written = text::toCp1251(text);
+        } catch (const text::CodePageError&) {
+            // A stored value the code page lacks: the report keeps the text as it is.
+        }
+        std::ofstream(report, std::ios::binary) << written << "\r\n";
         return fmt::format("база {} пошкоджена: {}", name, text);
     }
     return {};
