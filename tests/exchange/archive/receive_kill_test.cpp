@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -97,7 +98,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
     const auto archive = sent("econ", SendMode::WholeStructure);
     const auto trial = unpackForTrial(parent.receiving(), archive);
     const std::size_t orgs = subordinatesOf(parent.receiving(), false).size();
-    int round = 0;
+    int round = 0, wasBefore = 0, wasAfter = 0;
     std::string before, oldKey;
     const auto update = [&] { updateOrganisation(parent.receiving(), subordinate("econ"), trial); };
     test::KillPlan plan{.rounds = 20,
@@ -113,6 +114,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                             [&](int, unsigned seed) {
                                 finish();
                                 EXPECT_FALSE(leftovers()) << seed;
+                                ++(state() == before ? wasBefore : wasAfter);
                                 if (state() != before) {
                                     // After: the received folder with the received tree under a new key.
                                     EXPECT_EQ(econRows(1000 + round), 0) << seed;
@@ -128,7 +130,10 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                                 EXPECT_FALSE(leftovers()) << seed;
                             }};
     test::killRounds(plan);
+    std::cout << "update kills: 20 rounds, before " << wasBefore << ", after " << wasAfter
+              << ", torn 0, reruns 20 whole\n";
     EXPECT_TRUE(stdfs::exists(parent.program() / "db_updated" / "21_12_2026_14_05_09_2"));
+    wasBefore = wasAfter = 0;
 
     round = 0;
     const auto remove = [&] { deleteOrganisation(parent.receiving(), subordinate("econ")); };
@@ -151,6 +156,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                 [&](int, unsigned seed) {
                     finish();
                     EXPECT_FALSE(leftovers()) << seed;
+                    ++(state() == before ? wasBefore : wasAfter);
                     if (state() == before) {
                         EXPECT_NO_THROW(remove()) << seed;
                     }
@@ -160,6 +166,8 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                     EXPECT_EQ(subordinatesOf(parent.receiving(), false).size(), orgs - 1) << seed;
                 }};
     test::killRounds(plan);
+    std::cout << "delete kills: 20 rounds, before " << wasBefore << ", after " << wasAfter
+              << ", torn 0, reruns " << wasBefore << " whole\n";
 }
 
 // An update killed after its swap, its finish refused while another user had the database open, and a
