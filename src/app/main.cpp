@@ -21,6 +21,7 @@
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/startup/org_change.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -48,6 +49,11 @@ int main(int argc, char* argv[]) {
     pelt::app::QtStartupUi ui(window, commands);
     pelt::app::registerAllForms(forms, commands, window, ui);
 
+    pelt::shell::installOrgOpenGuard([](const std::filesystem::path& folder) {
+        const auto& state = pelt::shell::appState();
+        return pelt::exchange::archive::unfinishedReceiveOf(state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                                            state.PROJ_PATH, folder);
+    });
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
                                       .repair = pelt::app::startupStructureRepair(window),

@@ -260,6 +260,29 @@ void ReceiveMarker::done() {
     fd_ = -1;
 }
 
+std::optional<std::string> unfinishedReceiveOf(const stdfs::path& systemDb, const stdfs::path& programFolder,
+                                               const stdfs::path& folder) {
+    std::error_code ec;
+    for (auto it = stdfs::directory_iterator(programFolder / kMarkerFolder, ec);
+         !ec && it != stdfs::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != kMarkerTail) continue;
+        const auto pending = parse(it->path());
+        if (!pending || resolved(pending->systemDb) != resolved(systemDb)) continue;
+        if (!within(pending->folder, folder) && !within(pending->beside, folder)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool running = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+        ::close(fd);
+        if (running) continue;
+        return fmt::format(
+            "Отримання чи видалення даних організації в каталозі {} не завершено (базу тримав інший "
+            "користувач): організацію не можна відкрити, доки його не завершено, щоб збережене не було "
+            "втрачено.\nЗакрийте її бази в усіх програмах і запустіть програму знову.",
+            pending->folder.string());
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& programFolder) {
     const stdfs::path folder = programFolder / kMarkerFolder;
     const stdfs::path dataFolder = systemDb.parent_path().parent_path();

@@ -4,6 +4,7 @@
 // receive or start-up finishes the operation or undoes it, so that the folder and the tree rows are
 // wholly as before or wholly as after.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ private:
 // (the marker stays for the next run). An update cut short after its swap whose received folder users
 // saved into since is not undone: the folder stays with what was saved, the one it replaced is kept, and
 // what the user is to be told of it is given.
+// Why `folder` (an organisation's data folder) may not be opened: a marked operation of the installation
+// of `systemDb` that no running program holds names it or a folder it lies in. nullopt otherwise.
+std::optional<std::string> unfinishedReceiveOf(const std::filesystem::path& systemDb,
+                                               const std::filesystem::path& programFolder,
+                                               const std::filesystem::path& folder);
+
 std::vector<std::string> finishInterruptedReceives(const std::filesystem::path& systemDb,
                                                    const std::filesystem::path& programFolder);
 

@@ -205,6 +205,33 @@ TEST_F(Receive, AFinishKeepsWhatWasSavedIntoTheReceivedFolderMeanwhile) {
     EXPECT_TRUE(finishInterruptedReceives(parent.systemDb(), parent.program()).empty());
 }
 
+// While an operation on a folder is unfinished (its marker left, no program running it), neither that
+// organisation nor one inside its folder may be opened; others may, and so may all once it is finished.
+TEST_F(Receive, AnUnfinishedReceiveKeepsItsOrganisationFromBeingOpened) {
+    const stdfs::path econ = parent.data() / "econ";
+    const auto refused = [&](const stdfs::path& folder) {
+        return unfinishedReceiveOf(parent.systemDb(), parent.program(), folder).has_value();
+    };
+    const PendingReceive update{.step = ReceiveStep::Update,
+                                .systemDb = parent.systemDb(),
+                                .folder = econ,
+                                .beside = parent.data() / "econ.pelt-new",
+                                .key = parent.keyOf("econ")};
+    {
+        ReceiveMarker running(parent.program(), update);
+        EXPECT_FALSE(refused(econ)) << "an operation that runs holds its databases itself";
+    }
+    EXPECT_TRUE(refused(econ));
+    EXPECT_TRUE(refused(econ / "fin"));
+    EXPECT_FALSE(refused(parent.data() / "library"));
+    EXPECT_FALSE(refused(parent.data()));
+    const auto said = unfinishedReceiveOf(parent.systemDb(), parent.program(), econ);
+    ASSERT_TRUE(said);
+    EXPECT_NE(said->find(econ.string()), std::string::npos) << *said;
+    finish();
+    EXPECT_FALSE(refused(econ));
+}
+
 // A marker is finished only by the installation that wrote it, only for an organisation's folder in its
 // data folder, and only while no one else has the folder's databases open; what goes is kept.
 TEST_F(Receive, AMarkerIsFinishedOnlyForItsInstallationsOwnFoldersWhileNoOneHasThemOpen) {
