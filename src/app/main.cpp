@@ -15,11 +15,13 @@
 #include "app/title_fit.h"
 #include "app/tables/all_report_tables.h"
 #include "exchange/archive/receive_marker.h"
+#include "exchange/head/take_record.h"
 #include "framework/base/ui/masked_box_click.h"
 #include "platform/fs/work_folder.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
+#include "shell/startup/org_change.h"
 #include "shell/startup/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -47,14 +49,25 @@ int main(int argc, char* argv[]) {
     pelt::app::QtStartupUi ui(window, commands);
     pelt::app::registerAllForms(forms, commands, window, ui);
 
+    pelt::shell::installOrgOpenGuard([](const std::filesystem::path& folder) {
+        const auto& state = pelt::shell::appState();
+        return pelt::exchange::archive::unfinishedReceiveOf(state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                                            state.PROJ_PATH, folder);
+    });
     pelt::shell::Startup startup(ui, {.startFolder = std::filesystem::current_path(),
                                       .executable = std::filesystem::read_symlink("/proc/self/exe"),
                                       .repair = pelt::app::startupStructureRepair(window),
                                       .finishInterrupted = [] {
                                           const auto& state = pelt::shell::appState();
-                                          pelt::exchange::archive::finishInterruptedReceives(
-                                              state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
-                                              state.PROJ_PATH);
+                                          if (const auto take = pelt::exchange::head::interruptedHeadTake(
+                                                  pelt::exchange::head::headTakeRecordOf(state.PROJ_PATH)))
+                                              pelt::shell::messages().show(pelt::shell::MessageIcon::Exclamation,
+                                                                           "Увага!", *take);
+                                          for (const auto& notice : pelt::exchange::archive::finishInterruptedReceives(
+                                                   state.DB_SYS_PATH / pelt::shell::kSystemDatabase,
+                                                   state.PROJ_PATH))
+                                              pelt::shell::messages().show(pelt::shell::MessageIcon::Exclamation,
+                                                                           "Увага!", notice);
                                       }});
     if (startup.run() != pelt::shell::StartupEnd::EventLoop) return 0;
     return QApplication::exec();

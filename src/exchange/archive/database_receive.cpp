@@ -13,6 +13,7 @@
 #include "exchange/archive/graft.h"
 #include "exchange/archive/receive_marker.h"
 #include "exchange/archive/validation.h"
+#include "exchange/archive/worded_failure.h"
 #include "platform/db/db_error.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -137,6 +138,12 @@ auto writingRows(Write write) {
     }
 }
 
+// What killed receives left is finished or undone first; what the user is to be told of it is told.
+void finishFirst(const ReceiveSetup& setup) {
+    for (const auto& notice : finishInterruptedReceives(setup.systemDb, setup.programFolder))
+        if (setup.notice) setup.notice(notice);
+}
+
 // What a refused archive put into the trial folder goes; the check reports (1.txt) stay to be read.
 void clearTrial(const stdfs::path& folder) {
     std::error_code ec;
@@ -235,12 +242,30 @@ stdfs::path folderNow(const ReceiveSetup& setup, std::string_view key) {
     }
 }
 
+// Refuses a key the tree no longer holds (another user's update gave the organisation a new key, or
+// removed it); asked again once the folder is held, so that nothing of a stale key is held or moved.
+void refuseStaleKey(const ReceiveSetup& setup, std::string_view key) {
+    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+    for (const auto& row : shell::readHierarchy(system))
+        if (!text::trimBlanks(key).empty() && text::trimBlanks(row.p_child) == text::trimBlanks(key)) return;
+    throw ArchiveRefusal(
+        "Организации нет в дереве: её данные изменил или удалил другой пользователь.\nНичего не изменено. "
+        "Закройте окно, откройте его снова и выберите организацию ещё раз.");
+}
+
 // Why the folder of `key` is not its own; nullopt when it is.
 std::optional<std::string> sharedFolderReason(const ReceiveSetup& setup, std::string_view key) {
     folderNow(setup, key);
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
     return shell::sharedFolderText(system, shell::FolderOwners(system, setup.mainFolder, thisOrgOf(system)),
                                    key);
+}
+
+// An archive without a branch database leaves the receiver's own in the folder built.
+void keepBranchDatabase(const stdfs::path& folder, const stdfs::path& fresh) {
+    const auto own = shell::branchDatabaseOf(folder);
+    if (stdfs::exists(shell::branchDatabaseOf(fresh)) || !stdfs::exists(own)) return;
+    checkedCopy(own.parent_path(), shell::branchDatabaseOf(fresh).parent_path(), "отраслевой базы");
 }
 
 // Refuses an update whose archive lacks organisations of the subtree it replaces, naming them. An
@@ -321,92 +346,104 @@ std::vector<stdfs::path> protocolsWithErrors(const stdfs::path& archiveFolder) {
 }
 
 Trial unpackForTrial(const ReceiveSetup& setup, const stdfs::path& archiveFolder) {
-    const auto archive = receivedArchive(archiveFolder);
-    if (!archive) throw ArchiveRefusal("Операция прервана!\nПроверте путь, имя директории или файла!");
-    Trial trial{setup.startFolder, {}, {}};
-    extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
-    const auto systemDb = shell::systemDatabaseOf(trial.folder);
-    if (!stdfs::is_regular_file(systemDb)) {
-        clearTrial(trial.folder);
-        throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
-    }
-    if (const auto problem = validateDatabases(trial.folder); !problem.empty()) {
-        clearTrial(trial.folder);
-        throw ArchiveRefusal(
-            fmt::format("Отримання неможливе: {} в архіві {}.\nНічого не змінено. Попросіть організацію "
-                        "надіслати архів ще раз.",
-                        problem, archive->string()));
-    }
-    if (const auto dropped = dropStoredCode(trial.folder); !dropped.empty() && setup.notice)
-        setup.notice(
-            fmt::format("З отриманих баз видалено тригери та подання, яких програма не оголошує:\n{}",
-                        fmt::join(dropped, "\n")));
-    trial.receivedCode = codeOfFirstOrg(systemDb);
-    db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
-    for (const auto& row : db::Table::stored(system, "org").fetch())
-        if (trimmed(row["codtown"]) == trial.receivedCode)
-            trial.sameCode.push_back({trimmed(row["pkey"]), trimmed(row["napos"]), trial.receivedCode});
-    return trial;
+    return wordingFileErrors("Розпакування архіву", [&] {
+        const auto archive = receivedArchive(archiveFolder);
+        if (!archive) throw ArchiveRefusal("Операция прервана!\nПроверте путь, имя директории или файла!");
+        auto hold = std::make_shared<const TrialFolder>(setup.startFolder);
+        Trial trial{hold->folder(), {}, {}, hold};
+        extractInto(*archive, trial.folder, receiveBounds(setup.unpackMegabytes));
+        const auto systemDb = shell::systemDatabaseOf(trial.folder);
+        if (!stdfs::is_regular_file(systemDb)) {
+            clearTrial(trial.folder);
+            throw ArchiveRefusal("Невозможно принять архив! Возможно он поврежден!");
+        }
+        if (const auto problem = validateDatabases(trial.folder); !problem.empty()) {
+            clearTrial(trial.folder);
+            throw ArchiveRefusal(
+                fmt::format("Отримання неможливе: {} в архіві {}.\nНічого не змінено. Попросіть організацію "
+                            "надіслати архів ще раз.",
+                            problem, archive->string()));
+        }
+        if (const auto dropped = dropStoredCode(trial.folder); !dropped.empty() && setup.notice)
+            setup.notice(
+                fmt::format("З отриманих баз видалено тригери та подання, яких програма не оголошує:\n{}",
+                            fmt::join(dropped, "\n")));
+        trial.receivedCode = codeOfFirstOrg(systemDb);
+        db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
+        for (const auto& row : db::Table::stored(system, "org").fetch())
+            if (trimmed(row["codtown"]) == trial.receivedCode)
+                trial.sameCode.push_back({trimmed(row["pkey"]), trimmed(row["napos"]), trial.receivedCode});
+        return trial;
+    });
 }
 
 std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& chosen, const Trial& trial) {
-    if (trial.receivedCode != chosen.okpo)
-        throw ArchiveRefusal("Невозможно обновить данные другой организации! Коды ОКПО не совпадают!");
-    finishInterruptedReceives(setup.systemDb, setup.programFolder);
-    if (const auto shared = sharedFolderReason(setup, chosen.key))
-        throw ArchiveRefusal(*shared +
-                             "\nОбновить её данные из архива невозможно: обновите организацию, "
-                             "которой принадлежит каталог.");
-    refuseLostOrganisations(setup, chosen, trial);
-    const stdfs::path folder = folderNow(setup, chosen.key);
-    if (!stdfs::is_directory(folder))
-        throw ArchiveRefusal(
-            "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
-            "данных и повторите попытку.");
-    const auto databases = held(folder, "обновляемой");
-    backUp(*databases, folder, setup.programFolder / "db_updated", setup);
-    tell(setup, "backup");
-    const stdfs::path fresh = maintenance::besideFolder(folder);
-    maintenance::removeFolder(fresh);
-    ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Update,
-                                               .systemDb = setup.systemDb,
-                                               .folder = folder,
-                                               .beside = fresh,
-                                               .key = chosen.key});
-    std::string key;
-    bool swapped = false;
-    try {
-        checkedCopy(trial.folder, fresh, "полученной базы");
-        if (!std::ofstream(fresh / kReceivedMark).good()) refuseCopy("полученной базы");
-        // No one writes into the received folder before its rows commit: it might go back out.
-        const auto incoming = held(fresh, "обновляемой");
-        maintenance::exchangeFolders(folder, fresh);
-        swapped = true;
-        tell(setup, "swap");
-        db::Container system(setup.systemDb);
-        key = writingRows([&] {
-            db::Transaction transaction(system);
-            removeSubtree(system, chosen.key);
-            std::string grafted = graftFolder(system, setup, trial.folder, folder.filename().string());
-            tell(setup, "rows");
-            transaction.commit();
-            return grafted;
-        });
-    } catch (...) {
-        if (swapped) maintenance::exchangeFolders(folder, fresh);
+    return wordingFileErrors("Оновлення даних організації", [&] {
+        if (trial.receivedCode != chosen.okpo)
+            throw ArchiveRefusal("Невозможно обновить данные другой организации! Коды ОКПО не совпадают!");
+        finishFirst(setup);
+        refuseStaleKey(setup, chosen.key);
+        if (const auto shared = sharedFolderReason(setup, chosen.key))
+            throw ArchiveRefusal(*shared +
+                                 "\nОбновить её данные из архива невозможно: обновите организацию, "
+                                 "которой принадлежит каталог.");
+        refuseLostOrganisations(setup, chosen, trial);
+        const stdfs::path folder = folderNow(setup, chosen.key);
+        if (!stdfs::is_directory(folder))
+            throw ArchiveRefusal(
+                "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
+                "данных и повторите попытку.");
+        const auto databases = held(folder, "обновляемой");
+        refuseStaleKey(setup, chosen.key);
+        if (folderNow(setup, chosen.key) != folder)
+            throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
+        backUp(*databases, folder, setup.programFolder / "db_updated", setup);
+        tell(setup, "backup");
+        const stdfs::path fresh = maintenance::besideFolder(folder);
+        maintenance::removeFolder(fresh);
+        ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Update,
+                                                   .systemDb = setup.systemDb,
+                                                   .folder = folder,
+                                                   .beside = fresh,
+                                                   .key = chosen.key});
+        std::string key;
+        bool swapped = false;
+        try {
+            checkedCopy(trial.folder, fresh, "полученной базы");
+            keepBranchDatabase(folder, fresh);
+            if (!std::ofstream(fresh / kReceivedMark).good()) refuseCopy("полученной базы");
+            // No one writes into the received folder before its rows commit: it might go back out.
+            const auto incoming = held(fresh, "обновляемой");
+            maintenance::exchangeFolders(folder, fresh);
+            swapped = true;
+            tell(setup, "swap");
+            db::Container system(setup.systemDb);
+            key = writingRows([&] {
+                db::Transaction transaction(system);
+                removeSubtree(system, chosen.key);
+                std::string grafted = graftFolder(system, setup, trial.folder, folder.filename().string());
+                tell(setup, "rows");
+                transaction.commit();
+                return grafted;
+            });
+        } catch (...) {
+            if (swapped) maintenance::exchangeFolders(folder, fresh);
+            maintenance::removeFolder(fresh);
+            marker.done();
+            throw;
+        }
+        stdfs::remove(folder / kReceivedMark);
         maintenance::removeFolder(fresh);
         marker.done();
-        throw;
-    }
-    stdfs::remove(folder / kReceivedMark);
-    maintenance::removeFolder(fresh);
-    marker.done();
-    return key;
+        return key;
+    });
 }
 
 std::string takeNewOrganisation(const ReceiveSetup& setup, std::string_view folderName, const Trial& trial) {
-    finishInterruptedReceives(setup.systemDb, setup.programFolder);
-    return addFolder(setup, trial.folder, newFolderOf(setup, folderName), false);
+    return wordingFileErrors("Приймання нової організації", [&] {
+        finishFirst(setup);
+        return addFolder(setup, trial.folder, newFolderOf(setup, folderName), false);
+    });
 }
 
 std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderName) {
@@ -414,7 +451,7 @@ std::string newFromTemplate(const ReceiveSetup& setup, std::string_view folderNa
     if (!holdsDatabases(templ) || !stdfs::exists(shell::reportDatabaseOf(templ)) ||
         !stdfs::exists(shell::systemDatabaseOf(templ)))
         throw ArchiveRefusal("Не найден шаблон БД!\nДля восстановления шаблона обратитесь к разработчикам.");
-    finishInterruptedReceives(setup.systemDb, setup.programFolder);
+    finishFirst(setup);
     return addFolder(setup, templ, newFolderOf(setup, folderName), true);
 }
 
@@ -423,38 +460,44 @@ std::optional<std::string> sharedFolderOf(const ReceiveSetup& setup, const Subor
 }
 
 void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
-    if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
-    finishInterruptedReceives(setup.systemDb, setup.programFolder);
-    const stdfs::path folder = folderNow(setup, chosen.key);
-    const auto removeRows = [&] {
-        db::Container system(setup.systemDb);
-        writingRows([&] { removeSubtree(system, chosen.key); });
-    };
-    // Another organisation's folder, or none left: only the rows go.
-    if (sharedFolderReason(setup, chosen.key) || !stdfs::exists(folder)) {
-        removeRows();
-        return;
-    }
-    const auto databases = held(folder, "удаляемой");
-    backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
-    tell(setup, "backup");
-    const stdfs::path gone = folder.string() + ".pelt-deleted";
-    ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Delete,
-                                               .systemDb = setup.systemDb,
-                                               .folder = folder,
-                                               .beside = gone,
-                                               .key = chosen.key});
-    try {
-        removeRows();
-    } catch (...) {
+    return wordingFileErrors("Видалення організації", [&] {
+        if (chosen.key.empty()) throw ArchiveRefusal("Не вибрано організацію для видалення.");
+        finishFirst(setup);
+        refuseStaleKey(setup, chosen.key);
+        const stdfs::path folder = folderNow(setup, chosen.key);
+        const auto removeRows = [&] {
+            db::Container system(setup.systemDb);
+            writingRows([&] { removeSubtree(system, chosen.key); });
+        };
+        // Another organisation's folder, or none left: only the rows go.
+        if (sharedFolderReason(setup, chosen.key) || !stdfs::exists(folder)) {
+            removeRows();
+            return;
+        }
+        const auto databases = held(folder, "удаляемой");
+        refuseStaleKey(setup, chosen.key);
+        if (folderNow(setup, chosen.key) != folder)
+            throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
+        backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
+        tell(setup, "backup");
+        const stdfs::path gone = folder.string() + ".pelt-deleted";
+        ReceiveMarker marker(setup.programFolder, {.step = ReceiveStep::Delete,
+                                                   .systemDb = setup.systemDb,
+                                                   .folder = folder,
+                                                   .beside = gone,
+                                                   .key = chosen.key});
+        try {
+            removeRows();
+        } catch (...) {
+            marker.done();
+            throw;
+        }
+        tell(setup, "rows");
+        maintenance::removeFolder(gone);
+        stdfs::rename(folder, gone);
+        maintenance::removeFolder(gone);
         marker.done();
-        throw;
-    }
-    tell(setup, "rows");
-    maintenance::removeFolder(gone);
-    stdfs::rename(folder, gone);
-    maintenance::removeFolder(gone);
-    marker.done();
+    });
 }
 
 }  // namespace pelt::exchange::archive

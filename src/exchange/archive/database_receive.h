@@ -5,6 +5,7 @@
 // together or not at all.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/database_send.h"
+#include "exchange/archive/trial_folder.h"
 #include "shell/core/local_time.h"
 
 namespace pelt::exchange::archive {
@@ -20,7 +22,7 @@ struct ReceiveSetup {
     std::filesystem::path systemDb;       // the installation's data_sys.db
     std::filesystem::path mainFolder;     // the root data folder (get_db_path)
     std::filesystem::path currentFolder;  // DB_R_PATH: new subordinates' folders go inside it
-    std::filesystem::path startFolder;    // db_deleted/tmp: the trial folder
+    std::filesystem::path startFolder;    // db_deleted/tmp: each receive's trial folder lies inside
     std::filesystem::path programFolder;  // db_updated, db_deleted, db_template
     std::string currentOrg;
     shell::LocalTime now;
@@ -47,12 +49,13 @@ std::vector<std::filesystem::path> protocolsWithErrors(const std::filesystem::pa
 std::string stampOf(const shell::LocalTime& time);
 
 struct Trial {
-    std::filesystem::path folder;   // the archive unpacked
+    std::filesystem::path folder;   // the archive unpacked, this receive's own while the Trial lasts
     std::string receivedCode;       // codtown of its org's first row
     std::vector<OrgCode> sameCode;  // installation rows with that code
+    std::shared_ptr<const TrialFolder> hold = {};
 };
 
-// Unpacks the archive of `archiveFolder` into the trial folder and checks it (an org table, both databases
+// Unpacks the archive of `archiveFolder` into a trial folder of its own and checks it (an org table, both databases
 // whole). ArchiveRefusal saying why; the installation is untouched either way.
 Trial unpackForTrial(const ReceiveSetup& setup, const std::filesystem::path& archiveFolder);
 

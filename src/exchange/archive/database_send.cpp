@@ -6,6 +6,8 @@
 
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/graft.h"
+#include "exchange/archive/trial_folder.h"
+#include "exchange/archive/worded_failure.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/fs/dir_tree.h"
@@ -91,9 +93,7 @@ std::vector<OrgCode> invalidOrgCodes(db::Container& system) {
     return out;
 }
 
-stdfs::path do_for_one(const SendSetup& setup, SendMode mode) {
-    const stdfs::path target = setup.programFolder / kTempFolder;
-    fs::DoDelDirTree(target.string());
+stdfs::path do_for_one(const SendSetup& setup, SendMode mode, const stdfs::path& target) {
     std::vector<std::pair<stdfs::path, stdfs::path>> parts;
     if (mode == SendMode::WholeStructure) {
         parts.emplace_back(setup.currentFolder, target);
@@ -172,15 +172,18 @@ SendOutcome sendDatabase(const SendSetup& setup, SendMode mode, const stdfs::pat
             }
         }
     }
-    const auto copy = do_for_one(setup, mode);
-    try {
-        outcome.archive = writeDatabaseArchive(archiveFolder, copy);
-    } catch (...) {
-        fs::DoDelDirTree(copy.string());
-        throw;
-    }
-    fs::DoDelDirTree(copy.string());
-    return outcome;
+    return wordingFileErrors("Передача даних", [&] {
+        // A folder of this send's own: two users sending at once each copy their own organisation.
+        TrialFolder hold(setup.programFolder / kTempFolder);
+        try {
+            outcome.archive = writeDatabaseArchive(archiveFolder, do_for_one(setup, mode, hold.folder()));
+        } catch (...) {
+            hold.discard();
+            throw;
+        }
+        hold.discard();
+        return outcome;
+    });
 }
 
 }  // namespace pelt::exchange::archive

@@ -58,9 +58,9 @@ struct SendOutcome {
 SendOutcome sendDatabase(const SendSetup& setup, SendMode mode, const std::filesystem::path& archiveFolder,
                          const SendHooks& hooks);
 
-// The copy that is sent, in `programFolder`/tmp_data: the current organisation's folder (its databases alone
-// for CurrentOnly) with the installation's system tables cut down to it (and the organisations below it),
-// the organisation as the root of the tree.
-std::filesystem::path do_for_one(const SendSetup& setup, SendMode mode);
+// The copy that is sent, in `target` (an empty folder of this send's own inside `programFolder`/tmp_data):
+// the current organisation's folder (its databases alone for CurrentOnly) with the installation's system
+// tables cut down to it (and the organisations below it), the organisation as the root of the tree.
+std::filesystem::path do_for_one(const SendSetup& setup, SendMode mode, const std::filesystem::path& target);
 
 }  // namespace pelt::exchange::archive

@@ -132,16 +132,18 @@ public:
     Kept(const stdfs::path& programFolder, std::string marker)
         : folder_(programFolder / "db_updated"), marker_(std::move(marker)) {}
 
-    void keep(const stdfs::path& gone) const {
+    // Gives where it went; empty when there was nothing to keep.
+    stdfs::path keep(const stdfs::path& gone) const {
         using namespace schema::maintenance;
         std::error_code ec;
-        if (!stdfs::exists(gone, ec)) return;
+        if (!stdfs::exists(gone, ec)) return {};
         const stdfs::path to = freshFolder(folder_ / (marker_ + "_" + gone.filename().string()));
         stdfs::rename(gone, to, ec);
-        if (!ec) return;
+        if (!ec) return to;
         // Another disk: a copy, then the folder goes.
         stdfs::copy(gone, to, stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks);
         removeFolder(gone);
+        return to;
     }
 
 private:
@@ -166,15 +168,41 @@ std::vector<std::unique_ptr<schema::maintenance::HeldDatabases>> holdFolders(con
     return held;
 }
 
-void finish(db::Container& system, const PendingReceive& pending, const stdfs::path& dataFolder,
-            const Kept& kept) {
+// Some file of `folder` changed after `mark` was written: a user saved into the received folder while its
+// update was unfinished.
+bool savedAfter(const stdfs::path& folder, const stdfs::path& mark) {
+    std::error_code ec;
+    const auto marked = stdfs::last_write_time(mark, ec);
+    if (ec) return false;
+    for (auto it = stdfs::recursive_directory_iterator(folder, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code own;
+        if (it->is_regular_file(own) && it->path() != mark && it->last_write_time(own) > marked && !own)
+            return true;
+    }
+    return false;
+}
+
+// Gives what the user is to be told; empty when nothing.
+std::string finish(db::Container& system, const PendingReceive& pending, const stdfs::path& dataFolder,
+                   const Kept& kept) {
     using schema::maintenance::exchangeFolders;
     const auto held = holdFolders(pending);
     switch (pending.step) {
         case ReceiveStep::Update: {
             const bool committed = !inTree(system, pending.key);
-            if (!committed && stdfs::exists(pending.folder / kReceivedMark))
-                exchangeFolders(pending.folder, pending.beside);
+            const stdfs::path mark = pending.folder / kReceivedMark;
+            if (!committed && stdfs::exists(mark) && savedAfter(pending.folder, mark)) {
+                // What was saved stays where it was saved; the folder it replaced is kept aside.
+                stdfs::remove(mark);
+                const stdfs::path aside = kept.keep(pending.beside);
+                return fmt::format(
+                    "Оновлення організації в каталозі {} було перервано, а після того в її базах збережено "
+                    "дані: каталог лишено з отриманими та збереженими даними, попередній збережено в {}.\n"
+                    "Дерево організацій не оновлено: отримайте архів організації ще раз і оновіть її.",
+                    pending.folder.string(), aside.string());
+            }
+            if (!committed && stdfs::exists(mark)) exchangeFolders(pending.folder, pending.beside);
             if (committed) stdfs::remove(pending.folder / kReceivedMark);
             kept.keep(pending.beside);
             break;
@@ -194,6 +222,7 @@ void finish(db::Container& system, const PendingReceive& pending, const stdfs::p
             kept.keep(pending.beside);
             break;
     }
+    return {};
 }
 
 }  // namespace
@@ -231,11 +260,35 @@ void ReceiveMarker::done() {
     fd_ = -1;
 }
 
-void finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& programFolder) {
+std::optional<std::string> unfinishedReceiveOf(const stdfs::path& systemDb, const stdfs::path& programFolder,
+                                               const stdfs::path& folder) {
+    std::error_code ec;
+    for (auto it = stdfs::directory_iterator(programFolder / kMarkerFolder, ec);
+         !ec && it != stdfs::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != kMarkerTail) continue;
+        const auto pending = parse(it->path());
+        if (!pending || resolved(pending->systemDb) != resolved(systemDb)) continue;
+        if (!within(pending->folder, folder) && !within(pending->beside, folder)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const bool running = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+        ::close(fd);
+        if (running) continue;
+        return fmt::format(
+            "Отримання чи видалення даних організації в каталозі {} не завершено (базу тримав інший "
+            "користувач): організацію не можна відкрити, доки його не завершено, щоб збережене не було "
+            "втрачено.\nЗакрийте її бази в усіх програмах і запустіть програму знову.",
+            pending->folder.string());
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& programFolder) {
     const stdfs::path folder = programFolder / kMarkerFolder;
     const stdfs::path dataFolder = systemDb.parent_path().parent_path();
+    std::vector<std::string> notices;
     std::error_code ec;
-    if (!stdfs::is_directory(folder, ec)) return;
+    if (!stdfs::is_directory(folder, ec)) return notices;
     std::vector<stdfs::path> files;
     for (const auto& entry : stdfs::directory_iterator(folder, ec)) files.push_back(entry.path());
     std::optional<db::Container> system;
@@ -258,7 +311,9 @@ void finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& p
             if (pending) {
                 // Writable: the first read rolls back what a killed writer left half done.
                 if (!system) system.emplace(systemDb);
-                finish(*system, *pending, dataFolder, Kept(programFolder, file.stem().string()));
+                if (auto notice = finish(*system, *pending, dataFolder, Kept(programFolder, file.stem().string()));
+                    !notice.empty())
+                    notices.push_back(std::move(notice));
             }
             stdfs::remove(file, ec);
         } catch (...) {
@@ -267,6 +322,7 @@ void finishInterruptedReceives(const stdfs::path& systemDb, const stdfs::path& p
         }
         ::close(fd);
     }
+    return notices;
 }
 
 }  // namespace pelt::exchange::archive

@@ -4,7 +4,9 @@
 // receive or start-up finishes the operation or undoes it, so that the folder and the tree rows are
 // wholly as before or wholly as after.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pelt::exchange::archive {
 
@@ -46,8 +48,16 @@ private:
 // folder. Markers of other installations stay untouched, and so does a marker naming a folder outside the
 // installation's data folder, or one of an organisation still in the tree, which is not finished. The
 // databases of the folders are held while they change; ArchiveRefusal when another user has one open
-// (the marker stays for the next run).
-void finishInterruptedReceives(const std::filesystem::path& systemDb,
-                               const std::filesystem::path& programFolder);
+// (the marker stays for the next run). An update cut short after its swap whose received folder users
+// saved into since is not undone: the folder stays with what was saved, the one it replaced is kept, and
+// what the user is to be told of it is given.
+// Why `folder` (an organisation's data folder) may not be opened: a marked operation of the installation
+// of `systemDb` that no running program holds names it or a folder it lies in. nullopt otherwise.
+std::optional<std::string> unfinishedReceiveOf(const std::filesystem::path& systemDb,
+                                               const std::filesystem::path& programFolder,
+                                               const std::filesystem::path& folder);
+
+std::vector<std::string> finishInterruptedReceives(const std::filesystem::path& systemDb,
+                                                   const std::filesystem::path& programFolder);
 
 }  // namespace pelt::exchange::archive

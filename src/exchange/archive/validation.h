@@ -1,7 +1,7 @@
 #pragma once
-// The structural check of the databases of an organisation folder: PRAGMA integrity_check of
-// my/kazna.db, data_sys/data_sys.db and every other database below it (the subtree's), each reported in
-// 1.txt beside it; a passed report is removed.
+// The check of the databases of an organisation folder (databaseProblem): my/kazna.db, data_sys/data_sys.db
+// and every other database below it (the subtree's), each reported in 1.txt beside it; a passed report is
+// removed.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "exchange/head/family_sum.h"
+#include "exchange/head/take_record.h"
 #include "exchange/transfer/taken_file.h"
 #include "exchange/transfer/taken_slice.h"
 #include "exchange/transfer/transfer_send.h"
@@ -267,6 +268,9 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
     const std::string headDb = framework::consolidation::normalText(request.headReportDb);
     std::map<std::string, std::vector<db::Record>> sharedRows;  // table -> rows
     std::vector<std::string> taken;
+    TakeRecord record(request.record, fmt::format("папка {}, дата {:02}.{:02}.{:04}", request.folder.string(),
+                                                  request.reportDate.day, request.reportDate.month,
+                                                  request.reportDate.year));
     for (const auto& child : children) {
         const bool sharing = framework::consolidation::normalText(child.link.reportDb) == headDb;
         try {
@@ -337,6 +341,7 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             taken.empty() ? std::string("жодної організації") : fmt::format("{}", fmt::join(taken, ", ")),
             error.what()));
     }
+    record.done();
     return result;
 }
 

@@ -45,6 +45,8 @@ struct HeadTake {
     std::filesystem::path folder;
     text::Date reportDate;
     std::filesystem::path headReportDb;
+    // The record of the take while it runs (headTakeRecordOf the program folder); empty: none.
+    std::filesystem::path record = {};
 };
 
 struct HeadTakeResult {
@@ -58,7 +60,9 @@ struct HeadTakeResult {
 // checked; the same take run again gives the same rows, so a take cut short is finished by running it again.
 // A subordinate whose database cannot be written (another user holds it) stops the take with a TransferError
 // naming the subordinates already taken and saying that a rerun completes it. The summing of each family
-// then runs in one transaction over every level.
+// then runs in one transaction over every level. The record is written before the first subordinate
+// changes and removed once the last family is summed: a take killed or stopped on the way is named at the
+// next start (interruptedHeadTake).
 HeadTakeResult takeHead(const HeadTake& request, std::span<const transfer::TransferReport* const> chosen);
 
 }  // namespace pelt::exchange::head

@@ -1,6 +1,7 @@
 #pragma once
-// Report rows that belong to a live row of their database's own book: keyed by a row number, while a row
-// whose book row is marked deleted, or missing, is hidden and takes no part in adding or subtracting.
+// Report rows keyed through their database's own book: keyed by a row number, while a row whose book row
+// is marked deleted is hidden and takes no part in adding or subtracting. A row whose key the book lacks
+// still takes part, through the report's own book.
 #include <string>
 
 #include "framework/consolidation/row_hook.h"
@@ -12,8 +13,11 @@ enum class NumberOf {
     BookRow,  // the nstr of its book row, each database by its own book
 };
 
-// The keys of the rows of each table whose field `link` names the pkey of a live row of `book` (a table
-// of the same database and schema), by the number `by` says; nullopt for the others.
+// The keys of the rows of each table by field `link`, the pkey of a row of `book` (a table of the same
+// database and schema), by the number `by` says; nullopt for a row whose book row is marked deleted. A
+// key missing from the table's book is looked up in the book of the first table keyed, the report placed
+// into; missing there too, the row is keyed by its own nstr (Row) or matches no row (BookRow) and is
+// named among the rows not placed.
 KeyHook liveBookRows(std::string book, std::string link, NumberOf by = NumberOf::Row);
 
 }  // namespace pelt::framework::consolidation

@@ -38,6 +38,16 @@ void readRecords(std::ifstream& in, const TableHeader& header, const std::filesy
                                          first + static_cast<std::uint64_t>(in.gcount()) / length));
 }
 
+// The path of a table that is not a regular file (a FIFO would block its reader for ever) refuses; a
+// missing one is named by the size check.
+const std::filesystem::path& regularTable(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw DbfError(path, "це не звичайний файл таблиці");
+    return path;
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
@@ -46,7 +56,7 @@ bool sameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 Reader::Reader(std::filesystem::path path, ReadOptions options)
-    : path_(std::move(path)), options_(options), in_(path_, std::ios::binary) {
+    : path_(std::move(path)), options_(options), in_(regularTable(path_), std::ios::binary) {
     const std::uint64_t size = tableSize(path_);
     if (!in_) throw DbfError(path_, "не вдалося відкрити таблицю для читання");
     header_ = readHeader(in_, size, path_);

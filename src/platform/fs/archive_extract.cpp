@@ -174,8 +174,9 @@ void Archiver::extract(const stdfs::path& archivePath, const stdfs::path& target
                     "Архів «{}» не розпаковано: у ньому більше за {} елементів. Нічого не записано.",
                     archive.string(), bounds.maxEntries));
             if (taken(check.entry())) size += check.entry().size;
-            if (bound.bytes && size > bound.bytes) throw beyond(archive, bound, size, false);
         }
+        // The refusal gives the whole content, not the part up to the entry that overflowed.
+        if (bound.bytes && size > bound.bytes) throw beyond(archive, bound, size, false);
     }
     std::error_code ec;
     stdfs::create_directories(target, ec);

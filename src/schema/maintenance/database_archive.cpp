@@ -7,9 +7,12 @@
 #include <set>
 #include <system_error>
 
+#include "platform/db/table_access.h"
 #include "platform/fs/archiver.h"
+#include "platform/fs/entry_path.h"
 #include "platform/fs/file_access.h"
 #include "platform/text/trim.h"
+#include "schema/maintenance/database_check.h"
 #include "schema/maintenance/folder_exchange.h"
 #include "schema/maintenance/held_databases.h"
 #include "schema/maintenance/wait_run.h"
@@ -95,6 +98,19 @@ HeldDatabases::Skip replacedBy(const std::vector<fs::ArchiveEntry>& entries) {
     };
 }
 
+// The first database of the archive, unpacked into `folder`, that is damaged or holds values its
+// declared types cannot, with what is wrong; nullopt when every one is sound.
+std::optional<std::string> damagedDatabase(const stdfs::path& folder, const std::vector<fs::ArchiveEntry>& entries) {
+    for (const auto& entry : entries) {
+        if (entry.kind != fs::ArchiveEntry::Kind::File) continue;
+        const auto relative = fs::safeEntryPath(entry.name);
+        if (!relative || relative->extension() != db::kContainerExtension) continue;
+        if (const std::string problem = databaseProblem(folder / *relative); !problem.empty())
+            return fmt::format("база {} пошкоджена: {}", relative->generic_string(), problem);
+    }
+    return std::nullopt;
+}
+
 // Under the wait window: the folder's databases held, the full copy, then the restored folder built
 // beside the old one (the old folder's other files and the archive's files) and swapped in whole.
 RestoreEnd restoreHeld(const stdfs::path& copy, const stdfs::path& dataFolder, const std::string& archive,
@@ -110,6 +126,13 @@ RestoreEnd restoreHeld(const stdfs::path& copy, const stdfs::path& dataFolder, c
         try {
             held.copyTree(fresh, replacedBy(entries));
             fs::Archiver::extract(archive, fresh, fs::handedInBounds(unpackMegabytes));
+            if (auto refused = damagedDatabase(fresh, entries)) {
+                std::error_code ignored;
+                stdfs::remove_all(fresh, ignored);
+                return {ArchiveStep::Failed, shell::MessageIcon::Stop, kRestoreTitle,
+                        fmt::format("Архів {} не відновлено: {}.\nБазу не змінено, її копія збережена в {}",
+                                    archive, *refused, copy.string())};
+            }
             exchangeFolders(folder, fresh);
         } catch (const std::exception& error) {
             std::error_code ignored;

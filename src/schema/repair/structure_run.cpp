@@ -157,11 +157,20 @@ void dropStoredCode(const OrgEntry& target, std::initializer_list<db::Container*
             target.name + ": видалено тригери та подання, яких програма не оголошує:" + dropped);
 }
 
+std::vector<stdfs::path> damagedFiles(const stdfs::path& folder, bool branch);
+
+// A damaged database is not repaired: it would fail book by book. The run names it once.
+void refuseDamaged(const OrgEntry& target, bool branch) {
+    if (!damagedFiles(target.folder, branch).empty())
+        throw std::runtime_error("база даних пошкоджена (перевірка SQLite не пройдена), її не змінено");
+}
+
 // The builders, the imports and the clean-up of one organisation in one write session: each of its
 // database files ends wholly repaired or, after a kill or a failure, wholly as it was. Tables are dropped
 // only inside the folder the backup holds. The realignment follows on the committed files.
 void repairReport(const OrgEntry& target, const Plan& plan, const Backup& backup, const RepairHooks& hooks) {
     const stdfs::path report = target.folder / shell::kReportFolder;
+    refuseDamaged(target, false);
     {
         imports::WriteSession session;
         db::Container& system = take(session, shell::systemDatabaseOf(target.folder));
@@ -184,6 +193,7 @@ void repairReport(const OrgEntry& target, const Plan& plan, const Backup& backup
 }
 
 void repairBranch(const OrgEntry& target, const Plan& plan) {
+    refuseDamaged(target, true);
     imports::WriteSession session;
     db::Container& system = take(session, shell::systemDatabaseOf(target.folder));
     db_regeneration_sys(system);

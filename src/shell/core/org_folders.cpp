@@ -125,6 +125,11 @@ Walk walkFolders(db::Container& system, std::string_view thisOrg, std::string_vi
         if (std::ranges::find(seen, current) != seen.end()) return {suffix, false};
         seen.push_back(current);
         const auto parent = look.parent();
+        if (!parent && current == key)
+            throw OrgNotInTree(fmt::format(
+                "Організації з ключем \"{}\" немає в дереві організацій: її змінив або вилучив інший "
+                "користувач.",
+                text::trimBlanks(key)));
         if (!parent) break;
         if (const auto stored = look.folderName()) {
             const std::string_view dir = text::trimBlanks(*stored);

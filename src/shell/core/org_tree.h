@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A key the tree does not hold: it has no folder, and never the root's.
+class OrgNotInTree : public OrgFolderError {
+public:
+    using OrgFolderError::OrgFolderError;
+};
+
 inline constexpr std::string_view kFirstOrgName = "Моя организация";
 
 // Finds the root (the first hierarchy row in p_parent order) and sets THIS_ORG; false when the tree
@@ -33,7 +39,8 @@ void create_setting(db::Container& system, std::string_view key);
 
 // The data folder of organisation `key`: `root` followed by the U_ORG_DIR of every organisation on
 // the way down from the root's child; a blank U_ORG_DIR adds nothing. Throws OrgFolderError when a
-// stored U_ORG_DIR is neither blank nor one safe folder name.
+// stored U_ORG_DIR is neither blank nor one safe folder name, OrgNotInTree for a key other than `thisOrg`
+// that hierarchy does not hold.
 std::filesystem::path get_db_path(db::Container& system, const std::filesystem::path& root,
                                   std::string_view thisOrg, std::string_view key);
 // The same with the installation's system database, root folder (DB_R_PATH of vuz.ini) and THIS_ORG.

@@ -1,13 +1,27 @@
 #include "shell/startup/org_change.h"
 
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
+#include "shell/core/org_tree.h"
 #include "shell/startup/org_conf.h"
 #include "shell/startup/wait_window.h"
 
 namespace pelt::shell {
+
+namespace {
+
+OrgOpenGuard& orgOpenGuard() {
+    static OrgOpenGuard guard;
+    return guard;
+}
+
+}  // namespace
+
+OrgOpenGuard installOrgOpenGuard(OrgOpenGuard guard) { return std::exchange(orgOpenGuard(), std::move(guard)); }
 
 OrgChange enterChosenOrg(const std::function<bool()>& login) {
     auto& state = appState();
@@ -17,6 +31,9 @@ OrgChange enterChosenOrg(const std::function<bool()>& login) {
     if (!login()) return OrgChange::Cancelled;
     try {
         WaitScope wait;
+        if (orgOpenGuard())
+            if (const auto refused = orgOpenGuard()(get_db_path(state.CURRENT_ORG)))
+                throw std::runtime_error(*refused);
         set_org_conf();
         return OrgChange::Changed;
     } catch (const std::exception& error) {

@@ -114,7 +114,8 @@ public:
                    OrgFolders::FolderNames folderNames)
         : settings_(settings),
           folders_(system, text::normalizePath(text::GetAppConf(state.lcfileini, "DB_R_PATH")),
-                   state.THIS_ORG, std::move(folderNames)) {}
+                   state.THIS_ORG, std::move(folderNames)),
+          thisOrg_(state.THIS_ORG) {}
 
     // The organisation's data folder; OrgFolderError when a folder name on its way is unsafe.
     stdfs::path folderOf(std::string_view key) const { return folders_.folderOf(key); }
@@ -158,14 +159,22 @@ public:
 private:
     // The folder a row of organisation `child` is to name when its trimmed value `stored` names another.
     std::optional<std::string> staleFolder(std::string_view child, std::string_view stored) const {
-        if (folders_.hasFolderText(child, stored)) return std::nullopt;
-        std::string computed = folders_.folderTextOf(child);
+        std::string computed;
+        try {
+            if (folders_.hasFolderText(child, stored)) return std::nullopt;
+            computed = folders_.folderTextOf(child);
+        } catch (const OrgNotInTree&) {
+            // The template's row, of the blank key, names the root; a row of a key gone from the tree stays.
+            if (!text::trimBlanks(child).empty()) return std::nullopt;
+            computed = folders_.folderTextOf(thisOrg_);
+        }
         if (sameFolder(stored, computed)) return std::nullopt;
         return computed;
     }
 
     db::Table& settings_;
     OrgFolders folders_;
+    std::string thisOrg_;
     std::set<std::int64_t> broughtUpToDate_;
 };
 

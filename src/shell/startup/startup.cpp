@@ -83,6 +83,10 @@ StartupEnd Startup::runSequence() {
     ui_.showMainWindow();
     appState() = AppState{};
     readConfiguration();
+    // Every program file (the template, the backups) lies there: a missing folder is not made up.
+    if (!stdfs::is_directory(appState().PROJ_PATH, ec))
+        return stop(fmt::format("Нет каталога программы «{}» (PROJ_PATH), проверьте пути в файле vuz.ini.!",
+                                text::GetAppConf(vuzIni_, "PROJ_PATH")));
     bindHelp();
     if (!openDatabases()) return StartupEnd::ProgramEnds;
     appState().setSetting("CUR_DATE", today());

@@ -61,6 +61,13 @@ std::vector<std::string> childNames(const Installation& at, const std::string& p
 }
 
 struct Exchange : test_support::TwoInstallations {
+    // The trial folder a refused receive left for its check reports; empty when none is left.
+    stdfs::path lastTrial() const {
+        std::error_code ec;
+        for (const auto& entry : stdfs::directory_iterator(parent.start() / "db_deleted" / "tmp", ec))
+            if (entry.is_directory()) return entry.path();
+        return {};
+    }
     // Unpacking the archive of `folder` is refused with a message holding `why`, and nothing changes.
     void expectRefused(const stdfs::path& folder, std::string_view why) {
         const std::string before = parent.snapshot();
@@ -155,7 +162,7 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     stdfs::create_directories(dir / "broken");
     fs::Archiver::create(dir / "broken" / "db.zip", dir / "broken_src", {});
     refused(dir / "broken", "пошкоджена");
-    EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "my" / "1.txt"));
+    EXPECT_TRUE(stdfs::exists(lastTrial() / "my" / "1.txt"));
 
     // A whole structure whose subordinate's database is damaged: the receiver's good copy stays.
     sendDatabase(sender.sending("econ", false), SendMode::WholeStructure, made(dir / "whole"), {});
@@ -165,17 +172,37 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
     test::writeBytes(dir / "deep_src" / "fin" / "my" / "kazna.db", bytes);
     fs::Archiver::create(made(dir / "deep") / "db.zip", dir / "deep_src", {});
     refused(dir / "deep", "база fin/my/kazna.db пошкоджена");
-    EXPECT_TRUE(stdfs::exists(parent.start() / "db_deleted" / "tmp" / "fin" / "my" / "1.txt"));
+    EXPECT_TRUE(stdfs::exists(lastTrial() / "fin" / "my" / "1.txt"));
 
     // A file that is no database: said in words, and of the trial only the check reports stay.
     writeZip(made(dir / "notdb") / "db.zip", {{"my/kazna.db", std::string(4096, 'x')},
                                               {"data_sys/data_sys.db", test::readBytes(parent.systemDb())}});
     refused(dir / "notdb", "база my/kazna.db пошкоджена: файл не є базою даних: його заголовок пошкоджено");
     std::vector<std::string> left;
-    for (const auto& entry : stdfs::recursive_directory_iterator(parent.start() / "db_deleted" / "tmp"))
+    for (const auto& entry : stdfs::recursive_directory_iterator(lastTrial()))
         if (entry.is_regular_file())
-            left.push_back(entry.path().lexically_relative(parent.start()).generic_string());
-    EXPECT_EQ(left, std::vector<std::string>{"db_deleted/tmp/my/1.txt"});
+            left.push_back(entry.path().lexically_relative(lastTrial()).generic_string());
+    EXPECT_EQ(left, std::vector<std::string>{"my/1.txt"});
+
+    // Values their declared types cannot hold: words in a number, a number beyond any integer.
+    const std::pair<const char*, const char*> misfits[] = {
+        {"UPDATE kpk SET kpk = 'abc'", "значення 'abc' поля kpk таблиці kpk не відповідає типу"},
+        {"UPDATE kpk SET kvk = 1e30", "значення 1.0e+30 поля kvk таблиці kpk не відповідає типу"},
+    };
+    for (const auto& [sql, said] : misfits) {
+        stdfs::remove_all(dir / "typed_src");
+        stdfs::remove_all(dir / "typed");
+        fs::Archiver::extract(dir / "good" / "db.zip.001", dir / "typed_src");
+        {
+            db::Container report(dir / "typed_src" / "my" / "kazna.db");
+            ASSERT_EQ(sqlite3_exec(report.handle(), "INSERT INTO kpk (kpk, ckpk, kvk) VALUES (7, 'x', 1)", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(report.handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        fs::Archiver::create(made(dir / "typed") / "db.zip", dir / "typed_src", {});
+        refused(dir / "typed", std::string("база my/kazna.db пошкоджена: ") + said);
+    }
 
     // An entry thousands of folders deep is named by its start and its end.
     std::string deep;
@@ -193,7 +220,7 @@ TEST_F(Exchange, BadArchivesChangeNothingAndSayWhy) {
 TEST_F(Exchange, AReceivedArchiveBeyondABoundIsRefusedNamingIt) {
     const auto refused = [&](const stdfs::path& folder, std::string_view why) {
         expectRefused(folder, why);
-        EXPECT_FALSE(stdfs::exists(parent.start() / "db_deleted" / "tmp"));
+        EXPECT_EQ(lastTrial(), stdfs::path());
     };
     std::vector<std::pair<std::string, std::string>> many;
     for (int i = 0; i < 10000; ++i) many.emplace_back(fmt::format("my/{}.txt", i), "");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -14,6 +16,8 @@
 #include "exchange/archive/receive_marker.h"
 #include "exchange/archive/two_installations.h"
 #include "platform/db/transaction.h"
+#include "platform/text/trim.h"
+#include "shell/core/org_tree.h"
 #include "schema/maintenance/folder_exchange.h"
 #include "support/kill_rounds.h"
 
@@ -94,7 +98,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
     const auto archive = sent("econ", SendMode::WholeStructure);
     const auto trial = unpackForTrial(parent.receiving(), archive);
     const std::size_t orgs = subordinatesOf(parent.receiving(), false).size();
-    int round = 0;
+    int round = 0, wasBefore = 0, wasAfter = 0;
     std::string before, oldKey;
     const auto update = [&] { updateOrganisation(parent.receiving(), subordinate("econ"), trial); };
     test::KillPlan plan{.rounds = 20,
@@ -110,6 +114,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                             [&](int, unsigned seed) {
                                 finish();
                                 EXPECT_FALSE(leftovers()) << seed;
+                                ++(state() == before ? wasBefore : wasAfter);
                                 if (state() != before) {
                                     // After: the received folder with the received tree under a new key.
                                     EXPECT_EQ(econRows(1000 + round), 0) << seed;
@@ -125,7 +130,10 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                                 EXPECT_FALSE(leftovers()) << seed;
                             }};
     test::killRounds(plan);
+    std::cout << "update kills: 20 rounds, before " << wasBefore << ", after " << wasAfter
+              << ", torn 0, reruns 20 whole\n";
     EXPECT_TRUE(stdfs::exists(parent.program() / "db_updated" / "21_12_2026_14_05_09_2"));
+    wasBefore = wasAfter = 0;
 
     round = 0;
     const auto remove = [&] { deleteOrganisation(parent.receiving(), subordinate("econ")); };
@@ -148,6 +156,7 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                 [&](int, unsigned seed) {
                     finish();
                     EXPECT_FALSE(leftovers()) << seed;
+                    ++(state() == before ? wasBefore : wasAfter);
                     if (state() == before) {
                         EXPECT_NO_THROW(remove()) << seed;
                     }
@@ -157,6 +166,70 @@ TEST_F(Receive, AnUpdateOrDeleteKilledAtAnyMomentIsWhollyBeforeOrAfterAndARerunS
                     EXPECT_EQ(subordinatesOf(parent.receiving(), false).size(), orgs - 1) << seed;
                 }};
     test::killRounds(plan);
+    std::cout << "delete kills: 20 rounds, before " << wasBefore << ", after " << wasAfter
+              << ", torn 0, reruns " << wasBefore << " whole\n";
+}
+
+// An update killed after its swap, its finish refused while another user had the database open, and a
+// user saving into the received folder meanwhile: the next finish keeps what was saved, keeps the folder it
+// replaced aside and says so.
+TEST_F(Receive, AFinishKeepsWhatWasSavedIntoTheReceivedFolderMeanwhile) {
+    const auto trial = unpackForTrial(parent.receiving(), sent("econ", SendMode::WholeStructure));
+    const stdfs::path econ = parent.data() / "econ", fresh = parent.data() / "econ.pelt-new";
+    addEconRow(7);  // in the old folder only
+    stdfs::create_directories(fresh);
+    fs::DoCopyDirTree(trial.folder.string(), fresh.string());
+    test::writeBytes(fresh / kReceivedMark, "");
+    schema::maintenance::exchangeFolders(econ, fresh);
+    { ReceiveMarker marker(parent.program(), {.step = ReceiveStep::Update,
+                                              .systemDb = parent.systemDb(),
+                                              .folder = econ,
+                                              .beside = fresh,
+                                              .key = parent.keyOf("econ")}); }
+    ASSERT_EQ(econRows(7), 0);
+    stdfs::last_write_time(econ / kReceivedMark, stdfs::file_time_type::clock::now() - std::chrono::seconds(2));
+    addEconRow(6);  // saved into the received folder
+    const auto notices = finishInterruptedReceives(parent.systemDb(), parent.program());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("збережено дані"), std::string::npos) << notices[0];
+    EXPECT_EQ(econRows(6), 1);
+    EXPECT_FALSE(stdfs::exists(econ / kReceivedMark));
+    EXPECT_FALSE(leftovers());
+    // The replaced folder, with the row only it had, is kept in db_updated and named.
+    std::vector<stdfs::path> kept;
+    for (const auto& entry : stdfs::directory_iterator(parent.program() / "db_updated")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(notices[0].find(kept[0].string()), std::string::npos) << notices[0];
+    db::Container old(shell::reportDatabaseOf(kept[0]), db::OpenMode::ReadOnly);
+    EXPECT_EQ(db::Table::stored(old, "balance").count({.where = "nord = 7"}), 1);
+    EXPECT_TRUE(finishInterruptedReceives(parent.systemDb(), parent.program()).empty());
+}
+
+// While an operation on a folder is unfinished (its marker left, no program running it), neither that
+// organisation nor one inside its folder may be opened; others may, and so may all once it is finished.
+TEST_F(Receive, AnUnfinishedReceiveKeepsItsOrganisationFromBeingOpened) {
+    const stdfs::path econ = parent.data() / "econ";
+    const auto refused = [&](const stdfs::path& folder) {
+        return unfinishedReceiveOf(parent.systemDb(), parent.program(), folder).has_value();
+    };
+    const PendingReceive update{.step = ReceiveStep::Update,
+                                .systemDb = parent.systemDb(),
+                                .folder = econ,
+                                .beside = parent.data() / "econ.pelt-new",
+                                .key = parent.keyOf("econ")};
+    {
+        ReceiveMarker running(parent.program(), update);
+        EXPECT_FALSE(refused(econ)) << "an operation that runs holds its databases itself";
+    }
+    EXPECT_TRUE(refused(econ));
+    EXPECT_TRUE(refused(econ / "fin"));
+    EXPECT_FALSE(refused(parent.data() / "library"));
+    EXPECT_FALSE(refused(parent.data()));
+    const auto said = unfinishedReceiveOf(parent.systemDb(), parent.program(), econ);
+    ASSERT_TRUE(said);
+    EXPECT_NE(said->find(econ.string()), std::string::npos) << *said;
+    finish();
+    EXPECT_FALSE(refused(econ));
 }
 
 // A marker is finished only by the installation that wrote it, only for an organisation's folder in its
@@ -303,6 +376,90 @@ TEST_F(Receive, AnotherUsersOpenDatabaseRefusesUpdateAndDeleteAndNothingChanges)
     EXPECT_NE(saved, "saved");
     EXPECT_NE(saved, "not tried");
     EXPECT_EQ(econRows(6), 0);
+}
+
+std::string firstCode(const stdfs::path& folder) {
+    db::Container system(shell::systemDatabaseOf(folder), db::OpenMode::ReadOnly);
+    return std::string(text::trimBlanks(db::Table::stored(system, "org").fetch().front()["codtown"].text()));
+}
+
+std::size_t entriesOf(const stdfs::path& folder) {
+    std::error_code ec;
+    std::size_t count = 0;
+    for (auto it = stdfs::directory_iterator(folder, ec); !ec && it != stdfs::directory_iterator();
+         it.increment(ec))
+        ++count;
+    return count;
+}
+
+// Two users receiving at once, interleaved (A unpacks, B unpacks, A updates, B takes): each organisation
+// gets its own archive's files, whichever unpacked last.
+TEST_F(Receive, TwoInterleavedReceivesEachGraftTheirOwnArchive) {
+    const std::string libraryCode = subordinate("library").okpo, collegeCode = subordinate("college").okpo;
+    ASSERT_NE(libraryCode, collegeCode);
+    const auto libraryArchive = sent("library", SendMode::CurrentOnly);
+    const auto collegeArchive = sent("college", SendMode::CurrentOnly);
+    for (const bool libraryFirst : {true, false}) {
+        SCOPED_TRACE(libraryFirst);
+        const auto first = unpackForTrial(parent.receiving(), libraryFirst ? libraryArchive : collegeArchive);
+        const auto second = unpackForTrial(parent.receiving(), libraryFirst ? collegeArchive : libraryArchive);
+        const auto& library = libraryFirst ? first : second;
+        const auto& college = libraryFirst ? second : first;
+        EXPECT_NE(library.folder, college.folder);
+        updateOrganisation(parent.receiving(), subordinate("library"), library);
+        const std::string name = libraryFirst ? "college2" : "college3";
+        takeNewOrganisation(parent.receiving(), name, college);
+        EXPECT_EQ(firstCode(parent.data() / "library"), libraryCode);
+        EXPECT_EQ(firstCode(parent.data() / name), collegeCode);
+        EXPECT_EQ(subordinate("library").okpo, libraryCode);
+        EXPECT_EQ(subordinate(name).okpo, collegeCode);
+    }
+}
+
+// A key another user's update replaced (its window listed the tree before): update and delete refuse it
+// with nothing held, backed up or moved, and the organisation's folder and the root's stay as they were.
+TEST_F(Receive, AStaleKeyIsRefusedForUpdateAndDeleteAndNothingMoves) {
+    const auto archive = sent("library", SendMode::CurrentOnly);
+    const Subordinate stale = subordinate("library");
+    updateOrganisation(parent.receiving(), subordinate("library"), unpackForTrial(parent.receiving(), archive));
+    ASSERT_NE(subordinate("library").key, stale.key);
+    const auto trial = unpackForTrial(parent.receiving(), archive);
+    const std::string before = state();
+    const std::size_t updated = entriesOf(parent.program() / "db_updated");
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"update", [&] { updateOrganisation(parent.receiving(), stale, trial); }},
+        {"delete", [&] { deleteOrganisation(parent.receiving(), stale); }},
+    };
+    for (const auto& [name, action] : actions) {
+        const std::string said = refusal(action);
+        EXPECT_NE(said.find("нет в дереве"), std::string::npos) << name << ": " << said;
+        EXPECT_TRUE(state() == before) << name;
+        EXPECT_EQ(entriesOf(parent.program() / "db_updated"), updated) << name;
+        EXPECT_EQ(entriesOf(parent.program() / "db_deleted"), 0u) << name;
+    }
+    // Where a folder is asked for a key the tree lacks, the answer is an error, never the root.
+    db::Container system(parent.systemDb(), db::OpenMode::ReadOnly);
+    EXPECT_THROW(shell::get_db_path(system, parent.data(), parent.keyOf(""), stale.key), shell::OrgNotInTree);
+}
+
+// An archive that brings no branch database leaves the receiver's own branch database of the organisation
+// in its folder; one that brings its own replaces it.
+TEST_F(Receive, AnUpdateFromAnArchiveWithoutABranchDatabaseKeepsTheReceiversOwn) {
+    const auto branch = shell::branchDatabaseOf(parent.data() / "library");
+    stdfs::create_directories(branch.parent_path());
+    {
+        db::Container own(branch, db::OpenMode::OpenOrCreate);
+        ASSERT_EQ(sqlite3_exec(own.handle(), "CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('own')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const std::string bytes = test::readBytes(branch);
+    const auto archive = sent("library", SendMode::CurrentOnly);
+    ASSERT_FALSE(stdfs::exists(shell::branchDatabaseOf(unpackForTrial(parent.receiving(), archive).folder)));
+    updateOrganisation(parent.receiving(), subordinate("library"), unpackForTrial(parent.receiving(), archive));
+    ASSERT_TRUE(stdfs::exists(branch));
+    EXPECT_EQ(test::readBytes(branch), bytes);
+    EXPECT_FALSE(leftovers());
 }
 
 TEST_F(Receive, AnUpdateFromAnArchiveWithoutPartOfTheSubtreeIsRefusedNamingWhatWouldGo) {

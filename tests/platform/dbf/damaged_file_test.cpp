@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -204,6 +205,21 @@ TEST(DbfDamagedFile, MissingMemoFileIsAnErrorUnlessAllowed) {
     EXPECT_EQ(read.rows[0].values[0], Value(std::string("Євген")));
     EXPECT_EQ(read.rows[0].values[4], Value(std::string()));
     EXPECT_FALSE(Reader(table, options).memoFile());
+}
+
+// A path naming a FIFO or a folder is refused at once: opening a FIFO with no writer would block.
+TEST(DbfDamagedFile, WhatIsNotARegularFileIsRefused) {
+    test::TempDir dir;
+    const auto fifo = dir / "pipe.dbf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.dbf");
+    for (const auto& path : {fifo, dir / "folder.dbf"}) try {
+            Reader reader{path};
+            ADD_FAILURE() << path << " opened";
+        } catch (const DbfError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_NE(std::string(e.what()).find("не звичайний файл"), std::string::npos) << e.what();
+        }
 }
 
 // Every shorter file is refused; only the end-of-file mark may be missing.

@@ -92,6 +92,23 @@ TEST(ArchiverExtract, RefusesAnArchiveWithAnEscapingEntryAndWritesNothing) {
     EXPECT_FALSE(stdfs::exists("/tmp/pelt_abs.txt"));
 }
 
+TEST(ArchiverExtract, ARefusalBySizeGivesTheWholeContent) {
+    TempDir dir;
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    // 3 MB, then 5 MB and a byte: 8 MB and a byte, 9 MB rounded up; the first entry alone overflows.
+    writeZip(dir / "big.zip", {{"a.bin", std::string(3 * kMegabyte, 'a'), ""},
+                               {"b.bin", std::string(5 * kMegabyte + 1, 'b'), ""}});
+    try {
+        Archiver::extract(dir / "big.zip", dir / "target", {.maxUnpacked = kMegabyte});
+        ADD_FAILURE() << "extracted";
+    } catch (const ArchiveBeyondBound& e) {
+        EXPECT_NE(std::string(e.what()).find("його вміст (9 МБ) перевищує межу розпакованого розміру 1 МБ"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(stdfs::exists(dir / "target/a.bin"));
+}
+
 std::uint32_t crc32(std::string_view bytes) {
     std::uint32_t crc = 0xffffffff;
     for (const unsigned char b : bytes) {

@@ -188,6 +188,25 @@ TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
     }
 }
 
+// A subordinate's book that lacks the key of its row (not marked, simply absent) still has the row
+// counted through the report's own book: 1 + 10 + 20 = 31, in either order of the subordinates, and the
+// subtraction gives back the 1 typed.
+TEST_F(EnergySums, ARowWhoseKeyItsOwnBookLacksIsCounted) {
+    db::testing::rawSql(tableOf("A1", "energo_spr").container(), "DELETE FROM energo_spr WHERE pkey = 'K10'");
+    row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}});
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}});
+    row("A2", kNew, kMarch, "K10", 10, {{"n2", d("20")}});
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        const ReportTables t = tables("A", kNew);
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "31.000");
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
+    }
+}
+
 // A subordinate with a blank folder works in its parent's: its report is the parent's own, counted once
 // (1 + 10 + 20 = 31, not 32), whichever place it has among the subordinates.
 TEST_F(EnergySums, ASubordinateInItsParentsFolderIsCountedOnce) {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "schema/maintenance/ui/arch_db_window.h"
 #include "schema/system_builder.h"
@@ -27,6 +28,21 @@ protected:
     std::optional<std::string> chooseArchive() override { return choice; }
 };
 
+const db::TableDecl kNote{"note", {{"t", db::FieldType::Character, 20}}};
+
+// A database whose one note row says `text`, written anew.
+void writeDatabase(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::remove(file);
+    db::Container database(file, db::OpenMode::OpenOrCreate);
+    db::ensureTable(database, kNote);
+    db::Table(database, kNote).insert(db::FieldValues{{"t", text}});
+}
+
+std::string noteOf(const std::filesystem::path& file) {
+    db::Container database(file, db::OpenMode::ReadOnly);
+    return std::string(db::Table::stored(database, "note").fetch().front()["t"].text());
+}
+
 }  // namespace
 
 class ArchDbWindowTest : public QObject {
@@ -45,7 +61,7 @@ void ArchDbWindowTest::packsAndRestoresTheCurrentFolder() {
     state.PROJ_PATH = dir / "prog";
     std::filesystem::create_directories(state.DB_R_PATH / "my");
     std::filesystem::create_directories(state.PROJ_PATH);
-    test::writeBytes(shell::reportDatabaseOf(state.DB_R_PATH), "report");
+    writeDatabase(shell::reportDatabaseOf(state.DB_R_PATH), "report");
     test::ScopedMessages messages;
     int closed = 0;
     ChoosingWindow window([&] { ++closed; });
@@ -64,10 +80,10 @@ void ArchDbWindowTest::packsAndRestoresTheCurrentFolder() {
     QTest::mouseClick(window.findChild<QPushButton*>("cmdArch"), Qt::LeftButton);
     QVERIFY(std::filesystem::exists(dir / "base.zip.001"));
 
-    test::writeBytes(shell::reportDatabaseOf(state.DB_R_PATH), "changed");
+    writeDatabase(shell::reportDatabaseOf(state.DB_R_PATH), "changed");
     messages->answers = {true, true};
     QTest::mouseClick(window.findChild<QPushButton*>("cmdUnArch"), Qt::LeftButton);
-    QCOMPARE(test::readBytes(shell::reportDatabaseOf(state.DB_R_PATH)), std::string("report"));
+    QCOMPARE(noteOf(shell::reportDatabaseOf(state.DB_R_PATH)), std::string("report"));
     QCOMPARE(closed, 2);
     QCOMPARE(messages->shown.back().text, "Восстановление БД прошло успушно: " + (dir / "base.zip").string());
 

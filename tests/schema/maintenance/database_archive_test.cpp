@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <functional>
 #include <random>
 
+#include "platform/db/container.h"
+#include "platform/db/schema_sync.h"
+#include "platform/db/table.h"
 #include "platform/fs/archiver.h"
+#include "schema/maintenance/folder_exchange.h"
 #include "shell/core/data_folders.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -15,6 +22,22 @@ namespace {
 namespace stdfs = std::filesystem;
 
 const shell::LocalTime kNow{.date = {2024, 12, 21}, .hour = 14, .minute = 5, .second = 33};
+
+const db::TableDecl kNote{"note", {{"t", db::FieldType::Character, 20}, {"sum", db::FieldType::Numeric, 10, 2}}};
+
+// A database whose one note row says `text`; written anew.
+void writeDatabase(const stdfs::path& file, const std::string& text) {
+    stdfs::remove(file);
+    db::Container database(file, db::OpenMode::OpenOrCreate);
+    db::ensureTable(database, kNote);
+    db::Table(database, kNote).insert(db::FieldValues{{"t", text}});
+}
+
+// What the database's note row says.
+std::string noteOf(const stdfs::path& file) {
+    db::Container database(file, db::OpenMode::ReadOnly);
+    return std::string(db::Table::stored(database, "note").fetch().front()["t"].text());
+}
 
 struct ArchiveWindow : ::testing::Test {
     test::TempDir dir;
@@ -28,8 +51,8 @@ struct ArchiveWindow : ::testing::Test {
         stdfs::create_directories(data / "my");
         stdfs::create_directories(data / "child" / "my");
         stdfs::create_directories(program);
-        test::writeBytes(shell::reportDatabaseOf(data), "report");
-        test::writeBytes(data / "child" / "my" / "kazna.db", "child report");
+        writeDatabase(shell::reportDatabaseOf(data), "report");
+        writeDatabase(data / "child" / "my" / "kazna.db", "child report");
     }
 };
 
@@ -63,17 +86,17 @@ TEST_F(ArchiveWindow, PackedVolumesRestoreTheFolderAfterAFullCopy) {
     ASSERT_EQ(packDatabaseFolder(data, (dir / "copy").string(), close), ArchiveStep::Done);
     EXPECT_TRUE(stdfs::exists(dir / "copy.zip.003"));
 
-    test::writeBytes(shell::reportDatabaseOf(data), "changed");
+    writeDatabase(shell::reportDatabaseOf(data), "changed");
     test::writeBytes(data / "my" / "extra.txt", "kept");
     messages->answers = {true, true};
     ASSERT_EQ(restoreDatabaseFolder(program, data, (dir / "copy.zip.001").string(), close, kNow),
               ArchiveStep::Done);
 
-    EXPECT_EQ(test::readBytes(shell::reportDatabaseOf(data)), "report");
+    EXPECT_EQ(noteOf(shell::reportDatabaseOf(data)), "report");
     EXPECT_EQ(test::readBytes(data / "my" / "extra.txt"), "kept");
     const auto copy = program / kRestoreCopyFolder / "21_12_2024_14_05_33";
-    EXPECT_EQ(test::readBytes(shell::reportDatabaseOf(copy)), "changed");
-    EXPECT_EQ(test::readBytes(copy / "child" / "my" / "kazna.db"), "child report");
+    EXPECT_EQ(noteOf(shell::reportDatabaseOf(copy)), "changed");
+    EXPECT_EQ(noteOf(copy / "child" / "my" / "kazna.db"), "child report");
     EXPECT_EQ(closed, 2);
 }
 
@@ -99,7 +122,73 @@ TEST_F(ArchiveWindow, RestoreStopsOnWrongFilesAndOnNo) {
     messages->answers = {true};
     EXPECT_EQ(restoreDatabaseFolder(program, data, (dir / "b.zip").string(), close, kNow), ArchiveStep::Done);
     EXPECT_EQ(messages->shown.size(), 2u);
-    EXPECT_EQ(test::readBytes(shell::reportDatabaseOf(data)), "report");
+    EXPECT_EQ(noteOf(shell::reportDatabaseOf(data)), "report");
+}
+
+// An archive whose database is damaged, is no database, or holds a value its declared type cannot is
+// refused naming the file, before anything of the folder is replaced.
+TEST_F(ArchiveWindow, ARestoreOfAnUnsoundDatabaseIsRefusedNamingItAndChangesNothing) {
+    const stdfs::path source = dir / "source";
+    stdfs::create_directories(source / "my");
+    stdfs::create_directories(source / "child" / "my");
+    const auto sound = [&] {
+        writeDatabase(source / "my" / "kazna.db", "restored");
+        writeDatabase(source / "child" / "my" / "kazna.db", "restored child");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no database",
+         [&] { test::writeBytes(source / "my" / "kazna.db", "report"); },
+         "база my/kazna.db пошкоджена: файл не є базою даних"},
+        {"overwritten in the middle",
+         [&] {
+             {
+                 db::Container database(source / "child" / "my" / "kazna.db");
+                 for (int i = 0; i < 200; ++i)
+                     db::Table(database, kNote).insert(db::FieldValues{{"t", std::string(20, 'x')}});
+             }
+             std::string bytes = test::readBytes(source / "child" / "my" / "kazna.db");
+             for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = '\x5a';
+             test::writeBytes(source / "child" / "my" / "kazna.db", bytes);
+         },
+         "база child/my/kazna.db пошкоджена"},
+        {"words in an amount",
+         [&] {
+             db::Container database(source / "my" / "kazna.db");
+             ASSERT_EQ(sqlite3_exec(database.handle(), "UPDATE note SET sum = 'abc'", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         "значення 'abc' поля sum таблиці note не відповідає типу"},
+        {"an amount beyond any integer",
+         [&] {
+             db::Container database(source / "my" / "kazna.db");
+             ASSERT_EQ(sqlite3_exec(database.handle(), "UPDATE note SET sum = 1e30", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         "значення 1.0e+30 поля sum таблиці note не відповідає типу"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound();
+        c.spoil();
+        stdfs::remove(dir / "bad.zip");
+        fs::Archiver::create(dir / "bad.zip", source, {});
+        messages->shown.clear();
+        messages->answers = {true, true};
+        EXPECT_EQ(restoreDatabaseFolder(program, data, (dir / "bad.zip").string(), close, kNow),
+                  ArchiveStep::Failed);
+        ASSERT_FALSE(messages->shown.empty());
+        const std::string& text = messages->shown.back().text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_NE(text.find("Базу не змінено"), std::string::npos) << text;
+        EXPECT_EQ(noteOf(shell::reportDatabaseOf(data)), "report");
+        EXPECT_EQ(noteOf(data / "child" / "my" / "kazna.db"), "child report");
+        EXPECT_FALSE(stdfs::exists(besideFolder(data)));
+    }
 }
 
 }  // namespace

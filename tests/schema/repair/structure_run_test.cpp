@@ -375,8 +375,9 @@ TEST_F(OldStructures, AFailedStepIsNoSuccessWhileAnUnsafeFolderIsOnlyLeftOut) {
     EXPECT_EQ(updatestru(true, {.realign = failing}), RepairOutcome::Failed);
 }
 
-// Two damaged report databases: each failing start names both in one message, and advises the archive
-// written before the first failing start, which alone can hold sound copies.
+// Two damaged report databases, one unreadable, one spoilt in the middle so that its tables open but
+// their books fail: each failing start names both in its one failure text and shows nothing itself, and
+// advises the archive written before the first failing start, which alone can hold sound copies.
 TEST_F(OldStructures, AFailingRepairNamesEveryDamagedFileOnceAndAdvisesAnArchiveFromBeforeIt) {
     const stdfs::path earlier = program / "db_deleted" / "20_12_2024" / "10_00_00.zip";
     stdfs::create_directories(earlier.parent_path());
@@ -384,7 +385,11 @@ TEST_F(OldStructures, AFailingRepairNamesEveryDamagedFileOnceAndAdvisesAnArchive
     stdfs::last_write_time(earlier, stdfs::file_time_type::clock::now() - std::chrono::hours(24));
     const std::vector<stdfs::path> damaged = {shell::reportDatabaseOf(orgs[2]),
                                               shell::reportDatabaseOf(orgs[3])};
-    for (const auto& file : damaged) test::writeBytes(file, std::string(8192, 'x'));
+    test::writeBytes(damaged[0], std::string(8192, 'x'));
+    std::string spoilt = test::readBytes(damaged[1]);
+    ASSERT_GT(spoilt.size(), 3 * 4096u);
+    for (std::size_t i = 2 * 4096; i < spoilt.size(); ++i) spoilt[i] = '\x5a';
+    test::writeBytes(damaged[1], spoilt);
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -397,8 +402,16 @@ TEST_F(OldStructures, AFailingRepairNamesEveryDamagedFileOnceAndAdvisesAnArchive
         EXPECT_NE(result.failure.find("відновіть з архіву, зробленого раніше: " + earlier.string()),
                   std::string::npos)
             << result.failure;
-        for (const auto& shown : messages->shown)
-            EXPECT_NE(shown.icon, shell::MessageIcon::Exclamation) << shown.text;
+        for (const auto& file : damaged) {
+            const auto at = result.failure.find(file.string());
+            EXPECT_EQ(result.failure.find(file.string(), at + 1), std::string::npos) << result.failure;
+        }
+        // Start-up shows the failure itself: the run shows no stop of its own and names no file.
+        for (const auto& shown : messages->shown) {
+            EXPECT_NE(shown.icon, shell::MessageIcon::Stop) << shown.text;
+            for (const auto& file : damaged)
+                EXPECT_EQ(shown.text.find(file.filename().string()), std::string::npos) << shown.text;
+        }
     }
 
     stdfs::remove(earlier);
@@ -409,6 +422,7 @@ TEST_F(OldStructures, AFailingRepairNamesEveryDamagedFileOnceAndAdvisesAnArchive
     for (const auto& shown : messages->shown)
         if (shown.icon == shell::MessageIcon::Exclamation) warnings.push_back(shown.text);
     ASSERT_EQ(warnings.size(), 1u);
+    for (const auto& shown : messages->shown) EXPECT_NE(shown.icon, shell::MessageIcon::Stop) << shown.text;
     for (const auto& file : damaged)
         EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("Жоден раніший архів"), std::string::npos) << warnings[0];

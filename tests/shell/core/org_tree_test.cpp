@@ -93,7 +93,8 @@ TEST_F(OrgTree, DataFolderFollowsTheFolderNamesDownThreeLevels) {
     EXPECT_EQ(get_db_path(*system, data, root, root), data);
     EXPECT_EQ(get_db_path(*system, data, root, school), data / "school5");
     EXPECT_EQ(get_db_path(*system, data, root, klass), data / "school5" / "class2");
-    EXPECT_EQ(get_db_path(*system, data, root, lost), data);
+    // A key the tree does not hold has no folder, never the root's.
+    EXPECT_THROW(get_db_path(*system, data, root, lost), OrgNotInTree);
     // A blank folder name adds a lone separator: the organisation shares its parent's folder.
     const auto blank = addOrg("Без каталогу", school);
     db::Table(*system, schema::settings())
@@ -209,7 +210,7 @@ TEST_F(OrgTree, EveryOrganisationOfAWideTreeIsFound) {
     expected.emplace_back(klass, data / "s140" / "class");
     const OrgFolders folders(*system, data, root);
     for (const auto& [key, folder] : expected) EXPECT_EQ(folders.folderOf(key), folder) << key;
-    EXPECT_EQ(folders.folderOf("_NOTINTREE"), data);
+    EXPECT_THROW(folders.folderOf("_NOTINTREE"), OrgNotInTree);
 }
 
 // A folder's text is the root's with a separator, then the folder names each closed by one; a text

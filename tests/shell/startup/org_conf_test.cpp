@@ -269,6 +269,7 @@ TEST_F(OrgConf, AnInstallationFromBeforeTheKeyColumnsKeepsEverySettingReadable) 
         rawSql(old.system(), "DROP INDEX \"_pelt_key.org.pkey\"; ALTER TABLE org DROP COLUMN _pelt_key_pkey");
         // An organisation the older program wrote, its key in lower case and padded.
         rawSql(old.system(), "INSERT INTO org (pkey, napos) VALUES (' _old1', 'Ліцей')");
+        rawSql(old.system(), fmt::format("INSERT INTO hierarchy (p_parent, p_child) VALUES ('{}', '_OLD1')", top));
         const auto lower = [](std::string text) {
             std::transform(text.begin(), text.end(), text.begin(),
                            [](unsigned char c) { return std::tolower(c); });
@@ -337,6 +338,20 @@ TEST_F(OrgConf, ARefusedChangePutsThePreviousOrganisationBack) {
 
     EXPECT_EQ(enterChosenOrg([] { return false; }), OrgChange::Cancelled);
     EXPECT_EQ(appState().CURRENT_ORG, school);
+
+    // A folder the guard refuses (an unfinished receive names it): the organisation is not opened.
+    std::vector<std::filesystem::path> asked;
+    const auto previous = installOrgOpenGuard([&](const std::filesystem::path& folder) {
+        asked.push_back(folder);
+        return std::optional<std::string>("отримання не завершено");
+    });
+    EXPECT_EQ(enterChosenOrg(changeTo(root, 7)), OrgChange::Refused);
+    installOrgOpenGuard(previous);
+    EXPECT_EQ(asked, std::vector<std::filesystem::path>{get_db_path(root)});
+    EXPECT_EQ(appState().CURRENT_ORG, school);
+    EXPECT_EQ(appState().P_CHILD_NUM, 2);
+    EXPECT_EQ(appState().DB_R_PATH, before.DB_R_PATH);
+    EXPECT_EQ(messages->shown.back().text, "отримання не завершено");
 }
 
 }  // namespace

@@ -91,6 +91,17 @@ TEST(Startup, ConditionsThatStopOrWarnInTheirOrder) {
          {{"Ошибка",
            std::string("Нет отраслевой базы данных, проверьте пути в файле vuz.ini.!") + kOwnSupport}},
          StartupEnd::ProgramEnds},
+        {"program folder missing",
+         [](Installation& i) {
+             std::string ini = test::readBytes(i.vuzIni());
+             const std::string program = (i.program() / "").string();
+             ini.replace(ini.find(program), program.size(), "/nonexistent/prog/");
+             test::writeBytes(i.vuzIni(), ini);
+         },
+         {{"Ошибка", std::string("Нет каталога программы «/nonexistent/prog/» (PROJ_PATH), проверьте пути в "
+                                 "файле vuz.ini.!") +
+                         kOwnSupport}},
+         StartupEnd::ProgramEnds},
         {"branch part off, branch database not looked for", [](Installation&) {}, {}, StartupEnd::EventLoop},
         {"help missing goes on",
          remove([](Installation& i) { return i.program() / "help" / "index.html"; }),

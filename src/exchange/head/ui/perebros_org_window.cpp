@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "exchange/head/head_transfer.h"
+#include "exchange/head/take_record.h"
 #include "exchange/transfer/transfer_send.h"
 #include "exchange/transfer/ui/report_choice_dialog.h"
 #include "exchange/transfer/ui/transfer_form_parts.h"
@@ -117,7 +118,8 @@ void PerebrosOrgWindow::take() {
                                                  setup_.currentOrg};
     try {
         const auto result = takeHead({tree, transfer::folderOf(utf8(folder_->text())), *date,
-                                      shell::reportDatabaseOf(setup_.reportFolder)},
+                                      shell::reportDatabaseOf(setup_.reportFolder),
+                                      headTakeRecordOf(shell::appState().PROJ_PATH)},
                                      chosen);
         for (const auto& refusal : result.refusals)
             messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);

@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/dbf_error.h"
 
 namespace pelt::reports::payroll::funds {
 
@@ -21,6 +22,9 @@ FundImportResult runFundImport(db::Table& table, std::int64_t recno, const FundI
         if (import.more) import.more();
         transaction.commit();
     } catch (const db::DbError& e) {
+        return {framework::imports::ImportStop{"Импорт", std::string("Звіт не записано: ") + e.what()}};
+    } catch (const dbf::DbfError& e) {
+        // A damaged payroll table read on the way: the import's own stop, nothing written.
         return {framework::imports::ImportStop{"Импорт", std::string("Звіт не записано: ") + e.what()}};
     }
     return {std::nullopt, framework::params::storeIniSection(settings, values, vuzIni)};

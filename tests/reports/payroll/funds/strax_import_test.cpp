@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "fund_fixture.h"
+#include "platform/dbf/reader.h"
 #include "platform/text/ini_file.h"
 #include "reports/payroll/funds/strax_import.h"
 
@@ -173,6 +174,22 @@ TEST_F(StraxImport, AStoppedImportLeavesTheRecordAndVuzIniAsTheyWere) {
     test::writeBytes(ostatok, good.substr(0, good.size() / 2));
     unchanged(run(), "ostatok");
     test::writeBytes(ostatok, good);
+
+    // An amount field of the first posting holding words.
+    const auto balans = framework::imports::payrollFile(vorlen, "balans");
+    const std::string postings = test::readBytes(balans);
+    std::size_t at = 0;
+    {
+        dbf::Reader reader(balans);
+        const auto& fields = reader.fields();
+        at = static_cast<unsigned char>(postings[8]) + 256u * static_cast<unsigned char>(postings[9]) + 1;
+        for (std::size_t i = 0; i < *reader.fieldIndex("summe"); ++i) at += fields[i].width;
+    }
+    std::string worded = postings;
+    worded.replace(at, 3, "one");
+    test::writeBytes(balans, worded);
+    unchanged(run(), "balans");
+    test::writeBytes(balans, postings);
 
     db::Container other(dir / "kazna.db");
     ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
