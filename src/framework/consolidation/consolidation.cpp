@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/brought_in.h"
 #include "framework/consolidation/parent_cross_marks.h"
 #include "framework/consolidation/source_rows.h"
 #include "framework/report/cells.h"
@@ -54,10 +56,17 @@ std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::Carry
     return last;
 }
 
+// Where the merged rows were written and whether each is summed now.
+struct Written {
+    std::vector<std::int64_t> recnos;
+    std::vector<bool> summed;
+};
+
 // Writes the cells the merge changed and toggles is_sum, row by row; the rows the placement made after
 // `before` are inserted, is_sum toggled alike.
-void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
-    if (rows.empty()) return;
+Written writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
+    Written written;
+    if (rows.empty()) return written;
     const std::size_t isSum = rows.front().layout().at("is_sum");
     db::FieldValues changed;
     changed.reserve(rows.front().size());
@@ -65,15 +74,19 @@ void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::ve
         db::Record& row = rows[i];
         if (i >= before.size()) {
             row.at(isSum) = !row.at(isSum).logical();
-            report.insert(row);
+            written.recnos.push_back(report.insert(row));
+            written.summed.push_back(row.at(isSum).logical());
             continue;
         }
+        written.recnos.push_back(row.recno());
+        written.summed.push_back(!before[i].at(isSum).logical());
         changed.clear();
         changed.emplace_back(row.nameAt(isSum), !before[i].at(isSum).logical());
         for (std::size_t f = 0; f < row.size(); ++f)
             if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
         report.update(row.recno(), changed);
     }
+    return written;
 }
 
 // A list's rows that came from other organisations are marked deleted (every row when the list records
@@ -125,6 +138,45 @@ std::int64_t lastRecno(const db::Table& table) {
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
     for (const db::Record& row : rows)
         if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
+}
+
+// Merges the ancestor's own part of its rows into the rows its children's made; an own row that none of
+// them takes stays a row of its own, unlisted. Gives what the children brought into each row, nothing into
+// a row only its own part made.
+std::vector<db::Record> addOwnPart(RowPlacement& placement, const db::Table& target, const OrgLink& ancestor,
+                                   const std::vector<db::Record>& own) {
+    std::vector<db::Record> brought = placement.rows();
+    if (own.empty()) return brought;
+    placement.beginSource(target, ancestor);
+    const std::size_t unmatched = placement.unmatched().size(), otherKekv = placement.otherKekv().size();
+    std::vector<db::Record> apart;
+    for (const db::Record& row : own) {
+        const std::size_t listed = placement.unmatched().size() + placement.otherKekv().size();
+        placement.place(row);
+        if (placement.unmatched().size() + placement.otherKekv().size() != listed) apart.push_back(row);
+    }
+    placement.keepListed(unmatched, otherKekv);
+    std::vector<db::Record>& rows = placement.rows();
+    const std::string& key = target.decl().generatedKey;
+    for (db::Record& row : apart) {
+        row.setPlace(0, false);
+        if (!key.empty()) row[key] = db::Value{};  // the stored row, marked, keeps its key
+        rows.push_back(std::move(row));
+    }
+    const std::vector<std::string> amounts = report::amountFields(target.decl());
+    for (std::size_t i = brought.size(); i < rows.size(); ++i) {
+        db::Record& none = brought.emplace_back(rows[i]);
+        for (const std::string& field : amounts) none[field] = db::Decimal(0);
+    }
+    return brought;
+}
+
+// The record numbers the next `count` rows inserted into `table` get: SQLite numbers a row after the
+// largest number there, marked rows included.
+std::vector<std::int64_t> nextRecnos(const db::Table& table, std::size_t count) {
+    std::vector<std::int64_t> recnos(count);
+    std::iota(recnos.begin(), recnos.end(), lastRecno(table) + 1);
+    return recnos;
 }
 
 // The ancestors from the parent up to the root.
@@ -279,7 +331,9 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
             placeOrg(*it, open, read, placement);
         }
         if (open.afterMerge) open.afterMerge(placement.rows(), placed, op);
-        writeMerged(report, placement.rows(), before);
+        BroughtIn brought(report);
+        const Written written = writeMerged(report, placement.rows(), before);
+        brought.merged(before, placement.rows(), written.recnos, written.summed);
         result.unmatched = placement.unmatched();
         result.otherKekv = placement.otherKekv();
     }
@@ -343,19 +397,24 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             db::Table& target =
                 level == 0 ? targets.emplace_back(*container, decl, attached.schemaOf(level))
                            : targets.emplace_back(*container, targets.front(), attached.schemaOf(level));
-            // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
+            // A list keeps the ancestor's own rows; any other report is rebuilt from its own part and its
+            // children's rows.
             std::vector<db::Record> own;
-            if (isList(carry))
+            std::optional<BroughtIn> brought;
+            if (isList(carry)) {
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
-            else
+            } else {
+                brought.emplace(target);
+                own = brought->ownOf(target.fetch(condition.toQuery(decl)));
                 target.markDeleted(condition.toQuery(decl));
+            }
             RowPlacement placement(target, rowsOf.startingRows(target, level + 1 < levels.size()), carry,
                                    hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return rowsOf.keyRow(target, child); });
             placement.appendAs(true, lastNumber(own, carry));
-            setSum(target, own, true);
+            if (isList(carry)) setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)
@@ -367,9 +426,12 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 else
                     placeOrg(*it, open, read, placement);
             }
+            std::vector<db::Record> broughtRows;
+            if (brought) broughtRows = addOwnPart(placement, target, ancestor, own);
             const bool below = rebuilt && level + 1 < levels.size();
             const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
             if (below && !hands) writtenAfter[level] = lastRecno(target);
+            if (brought) brought->keep(nextRecnos(target, broughtRows.size()), broughtRows);
             db::insertRows(target, placement.rows());
             handed.reset();
             if (hands) handed = std::move(placement.rows());
