@@ -5,6 +5,7 @@
 #include "framework/annex/annex_filter.h"
 #include "framework/annex/cross_rule.h"
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/brought_in.h"
 #include "framework/consolidation/field_widths.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
@@ -32,6 +33,7 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
     if (subordinates.empty()) return false;
     db::Transaction tx(table.container());
     std::vector<db::Record> own = table.fetch(report.toQuery(table.decl()));
+    const std::vector<db::Record> before = own;
     const framework::consolidation::FieldWidths widths(table);
     for (const framework::annex::SubordinateRows& subordinate : subordinates)
         for (const db::Record& source : subordinate.rows) {
@@ -58,6 +60,13 @@ bool mergeByRowNumber(const framework::consolidation::OrgTree& tree, db::Table& 
         }
     for (const db::Record& row : table.fetch(report.toQuery(table.decl())))
         table.update(row.recno(), {{"is_sum", !row["is_sum"].logical()}});
+    std::vector<std::int64_t> recnos;
+    std::vector<bool> summed;
+    for (const db::Record& row : own) {
+        recnos.push_back(row.recno());
+        summed.push_back(!row["is_sum"].logical());
+    }
+    framework::consolidation::BroughtIn(table).merged(before, own, recnos, summed);
     tx.commit();
     return true;
 }

@@ -29,8 +29,9 @@ db::Table keptTable(db::Table& report, const std::vector<std::string>& amounts) 
 db::Decimal summed(const db::Value& value) { return report::summedAmountOf(value); }
 
 bool holdsNothing(const db::Record& row, const std::vector<std::string>& amounts) {
-    return std::all_of(amounts.begin(), amounts.end(),
-                       [&](const std::string& field) { return summed(row[field]).isZero(); });
+    return std::all_of(amounts.begin(), amounts.end(), [&](const std::string& field) {
+        return !report::isCrossCell(row[field]) && summed(row[field]).isZero();
+    });
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ std::vector<db::Record> BroughtIn::ownOf(const std::vector<db::Record>& stored) 
     for (const db::Record& row : stored) {
         const db::Record brought = broughtInto(row, kept);
         db::Record mine = row;
-        for (const std::string& field : amounts_) mine[field] = summed(row[field]) - summed(brought[field]);
+        for (const std::string& field : amounts_)
+            if (!report::isCrossCell(row[field])) mine[field] = summed(row[field]) - summed(brought[field]);
         if (!holdsNothing(mine, amounts_)) own.push_back(std::move(mine));
     }
     return own;

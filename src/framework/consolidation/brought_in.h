@@ -22,7 +22,7 @@ public:
     explicit BroughtIn(db::Table& report);
 
     // The own part of each of `stored` (rows of the report with their record numbers): the row with every
-    // amount less what was brought into it, a crossed cell at 0. Rows holding nothing of their own are
+    // amount less what was brought into it, a crossed cell kept. Rows holding nothing of their own are
     // left out.
     std::vector<db::Record> ownOf(const std::vector<db::Record>& stored) const;
     // Keeps what an adding or subtracting brought into the report's rows: `before` and `after` the merge,

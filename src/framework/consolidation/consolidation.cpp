@@ -140,23 +140,56 @@ void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) 
         if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
 }
 
-// Merges the ancestor's own part of its rows into the rows its children's made; an own row that none of
-// them takes stays a row of its own, unlisted. Gives what the children brought into each row, nothing into
-// a row only its own part made.
+// The text of a row's key in `table`: the form's keying, else the carry-up's key fields.
+std::function<std::optional<std::string>(const db::Record&)> keyTextOf(const db::Table& table,
+                                                                       const report::CarryUp& carry,
+                                                                       const KeyHook& keys) {
+    if (keys) return keys(table);
+    return [bound = RowKey(carry.key).bind(*table.layout())](const db::Record& row) {
+        return std::optional<std::string>(bound.of(row));
+    };
+}
+
+// Sets the cross marks of `own`, a row of the ancestor's own, on the first of `rows` of its key: a crossed
+// cell takes nothing, as in adding.
+void keepOwnCrosses(std::vector<db::Record>& rows, const db::Record& own, const db::Table& target,
+                    const std::function<std::optional<std::string>(const db::Record&)>& keyOf) {
+    std::vector<std::string> crossed;
+    for (const std::string& field : report::amountFields(target.decl()))
+        if (report::isCrossCell(own[field])) crossed.push_back(field);
+    if (crossed.empty()) return;
+    const std::optional<std::string> key = keyOf(own);
+    for (db::Record& row : rows)
+        if (keyOf(row) == key) {
+            for (const std::string& field : crossed) row[field] = report::crossFor(target.decl().field(field));
+            return;
+        }
+}
+
+// Merges the ancestor's own part of its rows into the rows its children's made, its crosses kept; an own
+// row that none of them takes stays a row of its own, unlisted. Gives what the children brought into each
+// row, nothing into a row only its own part made.
 std::vector<db::Record> addOwnPart(RowPlacement& placement, const db::Table& target, const OrgLink& ancestor,
-                                   const std::vector<db::Record>& own) {
+                                   const std::vector<db::Record>& own, const OpenReport& open,
+                                   const report::CarryUp& carry) {
     std::vector<db::Record> brought = placement.rows();
     if (own.empty()) return brought;
     placement.beginSource(target, ancestor);
     const std::size_t unmatched = placement.unmatched().size(), otherKekv = placement.otherKekv().size();
     std::vector<db::Record> apart;
+    std::vector<const db::Record*> placed;
     for (const db::Record& row : own) {
         const std::size_t listed = placement.unmatched().size() + placement.otherKekv().size();
         placement.place(row);
-        if (placement.unmatched().size() + placement.otherKekv().size() != listed) apart.push_back(row);
+        if (placement.unmatched().size() + placement.otherKekv().size() != listed)
+            apart.push_back(row);
+        else
+            placed.push_back(&row);
     }
     placement.keepListed(unmatched, otherKekv);
     std::vector<db::Record>& rows = placement.rows();
+    const auto keyOf = keyTextOf(target, carry, open.keys);
+    for (const db::Record* row : placed) keepOwnCrosses(rows, *row, target, keyOf);
     const std::string& key = target.decl().generatedKey;
     for (db::Record& row : apart) {
         row.setPlace(0, false);
@@ -427,7 +460,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                     placeOrg(*it, open, read, placement);
             }
             std::vector<db::Record> broughtRows;
-            if (brought) broughtRows = addOwnPart(placement, target, ancestor, own);
+            if (brought) broughtRows = addOwnPart(placement, target, ancestor, own, open, carry);
             const bool below = rebuilt && level + 1 < levels.size();
             const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
             if (below && !hands) writtenAfter[level] = lastRecno(target);

@@ -293,8 +293,8 @@ TEST_F(Consolidation, RowsWithoutNumbersAreAddedByKpkAndCode) {
     }
 }
 
-// Each ancestor is its own figures (A's rows 1 to 3, R's 777) plus its children's, the second pass as
-// the first.
+// Each ancestor is its own figures (A's rows 1 to 3, R's 777) plus its children's, A's own cross kept
+// as adding keeps it, the second pass as the first.
 TEST_F(Consolidation, CarryingUpBuildsEveryAncestorFromItsOwnFiguresAndItsChildren) {
     fillA();
     for (auto [kekv, nstr] : {std::pair{2110, 1}, {2111, 2}, {2112, 3}, {2800, 4}})
@@ -304,7 +304,7 @@ TEST_F(Consolidation, CarryingUpBuildsEveryAncestorFromItsOwnFiguresAndItsChildr
     row("R", 1, 2110, "777", "777");
     const Snapshot a1 = snapshot("A1");
     const Snapshot expectedA = {{1, {"11.10", "5.00", true}},
-                                {2, {"22.25", "0.00", true}},
+                                {2, {"22.25", "-1.00", true}},
                                 {3, {"303.00", "1.11", true}},
                                 {4, {"0.00", "0.00", true}}};
     const Snapshot expectedR = {{1, {"888.10", "782.00", true}},
