@@ -278,6 +278,8 @@ std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const
         Level level{.ancestor = std::move(ancestor), .children = {}, .rules = {}};
         level.children = orgs.childrenOf(level.ancestor.key);
         requireOwnFolders(level.children, level.ancestor);
+        requireOwnDatabases(level.children, [](const OrgLink& child) { return child.reportDb; },
+                            "Підсумки не перенесено, жодних змін не внесено.");
         if (open.l_corr_for_x)
             level.rules = crossMarkRulesOf(level.ancestor, open.report.decl().name, kNothingWritten);
         levels.push_back(std::move(level));
@@ -338,6 +340,7 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
         report.container().path(), [](const OrgLink& child) { return child.reportDb; });
     if (added.empty()) return result;
+    requireOwnDatabases(added, [](const OrgLink& child) { return child.reportDb; }, kNothingWritten);
 
     if (isList(carry)) {
         // The rows a former adding brought are replaced; the report's own rows stay.

@@ -516,6 +516,36 @@ TEST_F(Consolidation, ASubordinateInItsParentsFolderIsCountedOnceByAddingAndStop
     stops([&] { carryFrom("A3"); }, "carrying from A3");
 }
 
+// A3's folder setting names A1's folder: their one report would count twice (A's own 7, the shared 100 and
+// A2's 30 gave 237.00 by adding). Adding, taking out and the carry-up stop naming both, nothing written.
+TEST_F(Consolidation, TwoSubordinatesInOneFolderStopAddingAndTheCarryUpNamingBoth) {
+    for (const char* org : {"A1", "A2"}) bookRow(org, 2111, 1, "Оплата праці");
+    row("A", 1, 2111, "7", "0");
+    row("A1", 1, 2111, "100", "0");
+    row("A2", 1, 2111, "30", "0");
+    db::Table org(*system, schema::org());
+    keys["A3"] = std::string(org.get(org.insert(db::FieldValues{{"napos", "A3"}}))->operator[]("pkey").text());
+    db::Table(*system, schema::hierarchy())
+        .insert(db::FieldValues{{"p_parent", keys.at("A")}, {"p_child", keys.at("A3")}});
+    setting("A3", "U_ORG_DIR", "a1");
+    const Snapshot a = snapshot("A"), r = snapshot("R");
+    const std::pair<const char*, std::function<void()>> runs[] = {
+        {"adding", [&] { sumAt("A", 0); }},
+        {"taking out", [&] { sumAt("A", 1); }},
+        {"carrying up from A2", [&] { carryFrom("A2"); }},
+    };
+    for (const auto& [what, run] : runs) {
+        try {
+            run();
+            ADD_FAILURE() << what << " went through";
+        } catch (const ConsolidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("«A1» і «A3»"), std::string::npos) << what << ": " << e.what();
+        }
+        EXPECT_EQ(snapshot("A"), a) << what;
+        EXPECT_EQ(snapshot("R"), r) << what;
+    }
+}
+
 // A subordinate's report on an older numbering: its row 2 is KEKV 2200 where the report's row 2 is 2111.
 // Adding and carrying up leave that row out and list it with both codes; the rows that agree are added.
 TEST(ConsolidationKekv, ARowOfAnotherKekvIsListedNotAdded) {
@@ -624,6 +654,29 @@ TEST_F(Consolidation, CrossMarksGoIntoTheParentsCopyByTheParentFoldersRules) {
     EXPECT_EQ(do_corr_for_x_parent(treeAt("R"), reportOf("R"), condition(), 0, {}), 1);  // the root's own
     // A's folder has no report catalogue of its own.
     EXPECT_THROW(do_corr_for_x_parent(treeAt("A1"), reportOf("A1"), condition(), 0, {}), ConsolidationError);
+}
+
+// A row a merge makes for a number no ancestor row holds takes its name from the book of names, whichever
+// child is read first.
+TEST(CarryUpNames, ARowMadeForANumberTakesTheBooksNameInBothOrders) {
+    using namespace db::fields;
+    const db::TableDecl namesDecl{.name = "names", .fields = {N("nstr", 6, 0), C("cname", 60)}};
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        if (a2First) t.reverseChildren("A");
+        t.row("A1", {.nstr = 10, .s1 = "1", .cname = "a1-10"});
+        t.row("A2", {.nstr = 10, .s1 = "2", .cname = "a2-10"});
+        db::Container& a1 = t.reportOf("A1").container();
+        db::ensureTable(a1, namesDecl);
+        db::Table names(a1, namesDecl);
+        names.insert(db::FieldValues{{"nstr", 10}, {"cname", "Доходи"}});
+        OpenReport open =
+            t.openAt("A1", RowMode::Fixed, report::CarryUp{.policy = CarryPolicy::Merge, .key = {"nstr"}});
+        open.books.names = &names;
+        do_sum_org_all(t.treeAt("A1"), open, t.hook);
+        EXPECT_EQ(t.lines("A"), (Lines{"10 0 «Доходи» false 3.00 0.00 true"}));
+    }
 }
 
 // ---- carrying up from A1 by each row mode and policy ----
