@@ -107,9 +107,10 @@ Graft create_under_org(db::Container& system, const std::filesystem::path& recei
                             trimmed(row["p_child"]), trimmed(row["c_val"])));
 
     if (const auto sibling = shell::childUsingFolder(system, currentOrg, folderName))
-        throw ArchiveRefusal(fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній "
-                                         "спільний звіт додавався б двічі. Введіть інший каталог.",
-                                         text::trimBlanks(folderName), *sibling));
+        throw ArchiveRefusal(
+            fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній "
+                        "спільний звіт додавався б двічі. Введіть інший каталог.",
+                        text::trimBlanks(folderName), *sibling));
     db::Transaction transaction(system);
     for (auto* table : {&orgTable, &treeTable, &settingTable}) table->pack();
     const std::string newKey = orgTable.newKey();

@@ -15,7 +15,8 @@ constexpr const char* kRecno = "uorg_rec";
 
 // The kept table of `report`: the record number of a report row and the report's amounts.
 db::TableDecl keptDecl(const db::TableDecl& report, const std::vector<std::string>& amounts) {
-    db::TableDecl decl{.name = report.name + "_uo", .fields = {db::fields::N(kRecno, 18, 0)}, .tags = {kRecno}};
+    db::TableDecl decl{
+        .name = report.name + "_uo", .fields = {db::fields::N(kRecno, 18, 0)}, .tags = {kRecno}};
     for (const std::string& field : amounts) decl.fields.push_back(report.field(field));
     return decl;
 }
@@ -54,7 +55,8 @@ std::map<std::int64_t, db::Record> BroughtIn::keptFor(std::span<const std::int64
     return kept;
 }
 
-db::Record BroughtIn::broughtInto(const db::Record& row, const std::map<std::int64_t, db::Record>& kept) const {
+db::Record BroughtIn::broughtInto(const db::Record& row,
+                                  const std::map<std::int64_t, db::Record>& kept) const {
     db::Record brought = row;
     const auto found = kept.find(row.recno());
     const bool all = row["is_sum"].logical() && found == kept.end();
@@ -82,7 +84,8 @@ std::vector<db::Record> BroughtIn::ownOf(const std::vector<db::Record>& stored) 
 
 void BroughtIn::merged(std::span<const db::Record> before, std::span<const db::Record> after,
                        std::span<const std::int64_t> recnos, const std::vector<bool>& summedAfter) {
-    std::vector<std::int64_t> held(recnos.begin(), recnos.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    std::vector<std::int64_t> held(recnos.begin(),
+                                   recnos.begin() + static_cast<std::ptrdiff_t>(before.size()));
     const std::map<std::int64_t, db::Record> kept = keptFor(held);
     std::vector<std::int64_t> keptAt, forgotten;
     std::vector<db::Record> brought;

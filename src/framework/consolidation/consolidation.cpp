@@ -161,7 +161,8 @@ void keepOwnCrosses(std::vector<db::Record>& rows, const db::Record& own, const 
     const std::optional<std::string> key = keyOf(own);
     for (db::Record& row : rows)
         if (keyOf(row) == key) {
-            for (const std::string& field : crossed) row[field] = report::crossFor(target.decl().field(field));
+            for (const std::string& field : crossed)
+                row[field] = report::crossFor(target.decl().field(field));
             return;
         }
 }
@@ -278,8 +279,9 @@ std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const
         Level level{.ancestor = std::move(ancestor), .children = {}, .rules = {}};
         level.children = orgs.childrenOf(level.ancestor.key);
         requireOwnFolders(level.children, level.ancestor);
-        requireOwnDatabases(level.children, [](const OrgLink& child) { return child.reportDb; },
-                            "Підсумки не перенесено, жодних змін не внесено.");
+        requireOwnDatabases(
+            level.children, [](const OrgLink& child) { return child.reportDb; },
+            "Підсумки не перенесено, жодних змін не внесено.");
         if (open.l_corr_for_x)
             level.rules = crossMarkRulesOf(level.ancestor, open.report.decl().name, kNothingWritten);
         levels.push_back(std::move(level));
@@ -340,7 +342,8 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
         report.container().path(), [](const OrgLink& child) { return child.reportDb; });
     if (added.empty()) return result;
-    requireOwnDatabases(added, [](const OrgLink& child) { return child.reportDb; }, kNothingWritten);
+    requireOwnDatabases(
+        added, [](const OrgLink& child) { return child.reportDb; }, kNothingWritten);
 
     if (isList(carry)) {
         // The rows a former adding brought are replaced; the report's own rows stay.

@@ -58,8 +58,8 @@ std::vector<OrgLink> addedChildren(std::vector<OrgLink> children, const fs::path
     return children;
 }
 
-void requireOwnDatabases(const std::vector<OrgLink>& children, const std::function<fs::path(const OrgLink&)>& fileOf,
-                         std::string_view outcome) {
+void requireOwnDatabases(const std::vector<OrgLink>& children,
+                         const std::function<fs::path(const OrgLink&)>& fileOf, std::string_view outcome) {
     std::map<std::string, const OrgLink*> seen;
     for (const OrgLink& child : children) {
         const auto [at, added] = seen.emplace(normalText(fileOf(child)), &child);

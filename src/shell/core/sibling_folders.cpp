@@ -35,7 +35,8 @@ std::optional<std::string> childUsingFolder(db::Container& system, std::string_v
         if (named == folderOf.end() || named->second != wanted) continue;
         if (system.hasTable("org"))
             for (const db::Record& org : db::Table::stored(system, "org").fetch())
-                if (trimmed(org["pkey"]) == child && !trimmed(org["napos"]).empty()) return trimmed(org["napos"]);
+                if (trimmed(org["pkey"]) == child && !trimmed(org["napos"]).empty())
+                    return trimmed(org["napos"]);
         return child;
     }
     return std::nullopt;

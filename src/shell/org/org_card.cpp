@@ -218,9 +218,10 @@ bool OrgCard::checkEdits(db::Container& system) const {
         if (const auto sibling = folderUsed_ && db::keyText(row.c_name) == "U_ORG_DIR"
                                      ? siblingUsing(system, row.c_val)
                                      : std::nullopt)
-            return refuse(fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній спільний "
-                                      "звіт додавався б двічі. Введіть інший каталог.",
-                                      text::trimBlanks(row.c_val), *sibling));
+            return refuse(
+                fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній спільний "
+                            "звіт додавався б двічі. Введіть інший каталог.",
+                            text::trimBlanks(row.c_val), *sibling));
     }
     return true;
 }

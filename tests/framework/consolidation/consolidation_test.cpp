@@ -524,7 +524,8 @@ TEST_F(Consolidation, TwoSubordinatesInOneFolderStopAddingAndTheCarryUpNamingBot
     row("A1", 1, 2111, "100", "0");
     row("A2", 1, 2111, "30", "0");
     db::Table org(*system, schema::org());
-    keys["A3"] = std::string(org.get(org.insert(db::FieldValues{{"napos", "A3"}}))->operator[]("pkey").text());
+    keys["A3"] =
+        std::string(org.get(org.insert(db::FieldValues{{"napos", "A3"}}))->operator[]("pkey").text());
     db::Table(*system, schema::hierarchy())
         .insert(db::FieldValues{{"p_parent", keys.at("A")}, {"p_child", keys.at("A3")}});
     setting("A3", "U_ORG_DIR", "a1");
@@ -539,7 +540,8 @@ TEST_F(Consolidation, TwoSubordinatesInOneFolderStopAddingAndTheCarryUpNamingBot
             run();
             ADD_FAILURE() << what << " went through";
         } catch (const ConsolidationError& e) {
-            EXPECT_NE(std::string(e.what()).find("«A1» і «A3»"), std::string::npos) << what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("«A1» і «A3»"), std::string::npos)
+                << what << ": " << e.what();
         }
         EXPECT_EQ(snapshot("A"), a) << what;
         EXPECT_EQ(snapshot("R"), r) << what;

@@ -102,12 +102,12 @@ struct TreasuryTree : test::OrgTreeFixture {
             db::Table(a1, book).insert({{"kekv", 2210}, {column, nstr}, {"cname", "Продукти харчування"}});
     }
     void row(const std::string& org, std::int64_t nstr, std::int64_t kekv, const char* column, int amount) {
-        db::FieldValues values = {{"datvz", test::kDate}, {"kpk", test::kKpk}, {"kekv", kekv}, {"nstr", nstr},
-                                  {"p_adi_tp", 1},        {"d_m", 1},          {"m_k", 1},    {column, db::Decimal(amount)}};
+        db::FieldValues values = {
+            {"datvz", test::kDate}, {"kpk", test::kKpk}, {"kekv", kekv}, {"nstr", nstr},
+            {"p_adi_tp", 1},        {"d_m", 1},          {"m_k", 1},     {column, db::Decimal(amount)}};
         if (form.find("tp") != nullptr) values.emplace_back("tp", 1);  // the material kind
         db::Container reports(reportDb(org));
-        db::Table(reports, form)
-            .insert(values);
+        db::Table(reports, form).insert(values);
     }
     std::string cell(const std::string& org, std::int64_t nstr, const char* column) {
         db::Container reports(reportDb(org), db::OpenMode::ReadOnly);
@@ -126,7 +126,8 @@ struct TreasuryTree : test::OrgTreeFixture {
         db::Table table(own, form);
         db::Table zachto(own, book);
         reports::treasury::TreasuryForm window(layout, {.report = table, .zachto = zachto}, {});
-        window.identity() = {.ddate = {2026, 10, 1}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 1, .tp = 1};
+        window.identity() = {
+            .ddate = {2026, 10, 1}, .nkpk = test::kKpk, .naditp = 1, .dm = 1, .mk = 1, .tp = 1};
         if (carrying)
             window.do_sum_org_all();
         else

@@ -35,17 +35,19 @@ struct AnnualTree : test::OrgTreeFixture {
     }
     void row(const std::string& org, std::size_t part, int amount) {
         db::Container reports(reportDb(org));
-        table(reports, part).insert(db::FieldValues{{"datvz", db::DateText{"2011-12-31"}},
-                                                    {"kpk", -1},
-                                                    {"p_adi_tp", 1},
-                                                    {"nstr", c.rows[part]},
-                                                    {c.columns[part], db::Decimal(amount)}});
+        table(reports, part)
+            .insert(db::FieldValues{{"datvz", db::DateText{"2011-12-31"}},
+                                    {"kpk", -1},
+                                    {"p_adi_tp", 1},
+                                    {"nstr", c.rows[part]},
+                                    {c.columns[part], db::Decimal(amount)}});
     }
     std::string amounts(db::Container& reports) const {
         std::string out;
         for (std::size_t part = 0; part < 2; ++part)
             for (const db::Record& r : table(reports, part).fetch())
-                out += (out.empty() ? "" : " / ") + framework::report::amountOf(r[c.columns[part]]).toString(2);
+                out +=
+                    (out.empty() ? "" : " / ") + framework::report::amountOf(r[c.columns[part]]).toString(2);
         return out;
     }
     const Case& c;
