@@ -11,6 +11,7 @@
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
 #include "shell/core/org_tree.h"
+#include "shell/core/sibling_folders.h"
 
 namespace pelt::exchange::archive {
 
@@ -105,6 +106,11 @@ Graft create_under_org(db::Container& system, const std::filesystem::path& recei
                 fmt::format("Каталог організації {} «{}» веде за межі її батьківського каталогу.",
                             trimmed(row["p_child"]), trimmed(row["c_val"])));
 
+    if (const auto sibling = shell::childUsingFolder(system, currentOrg, folderName))
+        throw ArchiveRefusal(
+            fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній "
+                        "спільний звіт додавався б двічі. Введіть інший каталог.",
+                        text::trimBlanks(folderName), *sibling));
     db::Transaction transaction(system);
     for (auto* table : {&orgTable, &treeTable, &settingTable}) table->pack();
     const std::string newKey = orgTable.newKey();

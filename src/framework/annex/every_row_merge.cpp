@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/brought_in.h"
 #include "framework/consolidation/field_widths.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_operations.h"
@@ -21,6 +22,7 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
     const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition, read);
     if (taken.empty()) return false;
     std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
+    const std::vector<db::Record> before = own;
     const consolidation::FieldWidths widths(report);
     std::map<std::int64_t, std::vector<std::size_t>> byNumber;  // a subordinate row meets only its number's
     for (std::size_t i = 0; i < own.size(); ++i) byNumber[report::wholeOf(own[i]["nstr"])].push_back(i);
@@ -35,11 +37,16 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
                 }
         }
     db::Transaction tx(report.container());
+    std::vector<std::int64_t> recnos;
+    std::vector<bool> summed;
     for (const db::Record& row : own) {
         db::FieldValues values = {{"is_sum", !row["is_sum"].logical()}};
         for (const std::string& c : columns) values.emplace_back(c, row[c]);
         report.update(row.recno(), values);
+        recnos.push_back(row.recno());
+        summed.push_back(!row["is_sum"].logical());
     }
+    consolidation::BroughtIn(report).merged(before, own, recnos, summed);
     tx.commit();
     return true;
 }

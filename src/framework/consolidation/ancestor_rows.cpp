@@ -264,6 +264,13 @@ db::Record AncestorRows::keyRow(const db::Table& target, const db::Record& child
             made.set(row, NewRows::Lbold, line["lbold"]);
         }
     }
+    const db::Table* names = report.books.names;
+    if (names != nullptr && child.layout().find("nstr") &&
+        std::find(key.begin(), key.end(), "nstr") != key.end()) {
+        db::Cursor book = names->select(
+            report::ReportCondition().add("nstr", report::wholeOf(child["nstr"])).toQuery(names->decl()));
+        if (book.next()) made.set(row, NewRows::Cname, book.record()["cname"]);
+    }
     return made.marked(std::move(row));
 }
 

@@ -28,6 +28,8 @@ struct RowBooks {
     const db::Table* zachto = nullptr;  // the row book
     std::string c_str_name = {};        // its column of this report's row numbers
     const db::Table* koshto = nullptr;  // the annual estimate
+    // The book naming the report's rows by number (nstr, cname): it names the rows a merge makes.
+    const db::Table* names = nullptr;
 };
 
 // The report an ancestor's rows are made for.
@@ -55,7 +57,8 @@ public:
     std::vector<db::Record> startingRows(const db::Table& target, bool more);
 
     // A row of `target` for a key the ancestor holds no row of: the child's row with every amount at 0,
-    // named from the row book when the key has a code the book holds, marked like the starting rows.
+    // named from the row book when the key has a code the book holds, or from the book of names when the
+    // key has a row number it holds (whichever child is read first), marked like the starting rows.
     db::Record keyRow(const db::Table& target, const db::Record& child) const;
 
 private:

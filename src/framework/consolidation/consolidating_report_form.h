@@ -48,6 +48,9 @@ protected:
     virtual std::optional<report::ReportCondition> uorg_condition() const { return std::nullopt; }
     // Keys each database's rows by a book of that database; none: by the carry-up's key fields.
     virtual KeyHook uorg_row_keys() const { return {}; }
+    // The book naming the report's rows by number (nstr, cname), which names the rows the carry-up makes;
+    // none: the rows keep the name of the subordinate's row they are made for.
+    virtual const db::Table* uorg_row_names() const { return nullptr; }
     // What adding or subtracting the subordinates does after the merge: re-total the report; show the
     // subordinates' rows no report row took (carrying up too).
     struct UorgSteps {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "framework/consolidation/brought_in.h"
 #include "framework/consolidation/parent_cross_marks.h"
 #include "framework/consolidation/source_rows.h"
 #include "framework/report/cells.h"
@@ -54,10 +56,17 @@ std::int64_t lastNumber(const std::vector<db::Record>& rows, const report::Carry
     return last;
 }
 
+// Where the merged rows were written and whether each is summed now.
+struct Written {
+    std::vector<std::int64_t> recnos;
+    std::vector<bool> summed;
+};
+
 // Writes the cells the merge changed and toggles is_sum, row by row; the rows the placement made after
 // `before` are inserted, is_sum toggled alike.
-void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
-    if (rows.empty()) return;
+Written writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::vector<db::Record>& before) {
+    Written written;
+    if (rows.empty()) return written;
     const std::size_t isSum = rows.front().layout().at("is_sum");
     db::FieldValues changed;
     changed.reserve(rows.front().size());
@@ -65,15 +74,19 @@ void writeMerged(db::Table& report, std::vector<db::Record>& rows, const std::ve
         db::Record& row = rows[i];
         if (i >= before.size()) {
             row.at(isSum) = !row.at(isSum).logical();
-            report.insert(row);
+            written.recnos.push_back(report.insert(row));
+            written.summed.push_back(row.at(isSum).logical());
             continue;
         }
+        written.recnos.push_back(row.recno());
+        written.summed.push_back(!before[i].at(isSum).logical());
         changed.clear();
         changed.emplace_back(row.nameAt(isSum), !before[i].at(isSum).logical());
         for (std::size_t f = 0; f < row.size(); ++f)
             if (f != isSum && !(row.at(f) == before[i].at(f))) changed.emplace_back(row.nameAt(f), row.at(f));
         report.update(row.recno(), changed);
     }
+    return written;
 }
 
 // A list's rows that came from other organisations are marked deleted (every row when the list records
@@ -125,6 +138,79 @@ std::int64_t lastRecno(const db::Table& table) {
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
     for (const db::Record& row : rows)
         if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
+}
+
+// The text of a row's key in `table`: the form's keying, else the carry-up's key fields.
+std::function<std::optional<std::string>(const db::Record&)> keyTextOf(const db::Table& table,
+                                                                       const report::CarryUp& carry,
+                                                                       const KeyHook& keys) {
+    if (keys) return keys(table);
+    return [bound = RowKey(carry.key).bind(*table.layout())](const db::Record& row) {
+        return std::optional<std::string>(bound.of(row));
+    };
+}
+
+// Sets the cross marks of `own`, a row of the ancestor's own, on the first of `rows` of its key: a crossed
+// cell takes nothing, as in adding.
+void keepOwnCrosses(std::vector<db::Record>& rows, const db::Record& own, const db::Table& target,
+                    const std::function<std::optional<std::string>(const db::Record&)>& keyOf) {
+    std::vector<std::string> crossed;
+    for (const std::string& field : report::amountFields(target.decl()))
+        if (report::isCrossCell(own[field])) crossed.push_back(field);
+    if (crossed.empty()) return;
+    const std::optional<std::string> key = keyOf(own);
+    for (db::Record& row : rows)
+        if (keyOf(row) == key) {
+            for (const std::string& field : crossed)
+                row[field] = report::crossFor(target.decl().field(field));
+            return;
+        }
+}
+
+// Merges the ancestor's own part of its rows into the rows its children's made, its crosses kept; an own
+// row that none of them takes stays a row of its own, unlisted. Gives what the children brought into each
+// row, nothing into a row only its own part made.
+std::vector<db::Record> addOwnPart(RowPlacement& placement, const db::Table& target, const OrgLink& ancestor,
+                                   const std::vector<db::Record>& own, const OpenReport& open,
+                                   const report::CarryUp& carry) {
+    std::vector<db::Record> brought = placement.rows();
+    if (own.empty()) return brought;
+    placement.beginSource(target, ancestor);
+    const std::size_t unmatched = placement.unmatched().size(), otherKekv = placement.otherKekv().size();
+    std::vector<db::Record> apart;
+    std::vector<const db::Record*> placed;
+    for (const db::Record& row : own) {
+        const std::size_t listed = placement.unmatched().size() + placement.otherKekv().size();
+        placement.place(row);
+        if (placement.unmatched().size() + placement.otherKekv().size() != listed)
+            apart.push_back(row);
+        else
+            placed.push_back(&row);
+    }
+    placement.keepListed(unmatched, otherKekv);
+    std::vector<db::Record>& rows = placement.rows();
+    const auto keyOf = keyTextOf(target, carry, open.keys);
+    for (const db::Record* row : placed) keepOwnCrosses(rows, *row, target, keyOf);
+    const std::string& key = target.decl().generatedKey;
+    for (db::Record& row : apart) {
+        row.setPlace(0, false);
+        if (!key.empty()) row[key] = db::Value{};  // the stored row, marked, keeps its key
+        rows.push_back(std::move(row));
+    }
+    const std::vector<std::string> amounts = report::amountFields(target.decl());
+    for (std::size_t i = brought.size(); i < rows.size(); ++i) {
+        db::Record& none = brought.emplace_back(rows[i]);
+        for (const std::string& field : amounts) none[field] = db::Decimal(0);
+    }
+    return brought;
+}
+
+// The record numbers the next `count` rows inserted into `table` get: SQLite numbers a row after the
+// largest number there, marked rows included.
+std::vector<std::int64_t> nextRecnos(const db::Table& table, std::size_t count) {
+    std::vector<std::int64_t> recnos(count);
+    std::iota(recnos.begin(), recnos.end(), lastRecno(table) + 1);
+    return recnos;
 }
 
 // The ancestors from the parent up to the root.
@@ -193,6 +279,9 @@ std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const
         Level level{.ancestor = std::move(ancestor), .children = {}, .rules = {}};
         level.children = orgs.childrenOf(level.ancestor.key);
         requireOwnFolders(level.children, level.ancestor);
+        requireOwnDatabases(
+            level.children, [](const OrgLink& child) { return child.reportDb; },
+            "Підсумки не перенесено, жодних змін не внесено.");
         if (open.l_corr_for_x)
             level.rules = crossMarkRulesOf(level.ancestor, open.report.decl().name, kNothingWritten);
         levels.push_back(std::move(level));
@@ -253,6 +342,8 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
         report.container().path(), [](const OrgLink& child) { return child.reportDb; });
     if (added.empty()) return result;
+    requireOwnDatabases(
+        added, [](const OrgLink& child) { return child.reportDb; }, kNothingWritten);
 
     if (isList(carry)) {
         // The rows a former adding brought are replaced; the report's own rows stay.
@@ -284,7 +375,9 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
             placeOrg(*it, open, read, placement);
         }
         if (open.afterMerge) open.afterMerge(placement.rows(), placed, op);
-        writeMerged(report, placement.rows(), before);
+        BroughtIn brought(report);
+        const Written written = writeMerged(report, placement.rows(), before);
+        brought.merged(before, placement.rows(), written.recnos, written.summed);
         result.unmatched = placement.unmatched();
         result.otherKekv = placement.otherKekv();
     }
@@ -348,19 +441,24 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             db::Table& target =
                 level == 0 ? targets.emplace_back(*container, decl, attached.schemaOf(level))
                            : targets.emplace_back(*container, targets.front(), attached.schemaOf(level));
-            // A list keeps the ancestor's own rows; any other report is rebuilt from its children.
+            // A list keeps the ancestor's own rows; any other report is rebuilt from its own part and its
+            // children's rows.
             std::vector<db::Record> own;
-            if (isList(carry))
+            std::optional<BroughtIn> brought;
+            if (isList(carry)) {
                 own = takeOutCarried(target, condition.toQuery(decl), carry);
-            else
+            } else {
+                brought.emplace(target);
+                own = brought->ownOf(target.fetch(condition.toQuery(decl)));
                 target.markDeleted(condition.toQuery(decl));
+            }
             RowPlacement placement(target, rowsOf.startingRows(target, level + 1 < levels.size()), carry,
                                    hook, 0, open.keys);
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return rowsOf.keyRow(target, child); });
             placement.appendAs(true, lastNumber(own, carry));
-            setSum(target, own, true);
+            if (isList(carry)) setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 if (it->key == tree.currentOrg)
@@ -372,9 +470,12 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 else
                     placeOrg(*it, open, read, placement);
             }
+            std::vector<db::Record> broughtRows;
+            if (brought) broughtRows = addOwnPart(placement, target, ancestor, own, open, carry);
             const bool below = rebuilt && level + 1 < levels.size();
             const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
             if (below && !hands) writtenAfter[level] = lastRecno(target);
+            if (brought) brought->keep(nextRecnos(target, broughtRows.size()), broughtRows);
             db::insertRows(target, placement.rows());
             handed.reset();
             if (hands) handed = std::move(placement.rows());

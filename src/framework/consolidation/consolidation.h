@@ -5,7 +5,9 @@
 // and policy). Each operation writes in one transaction over every database it changes: an
 // organisation whose database is missing or locked stops it with a message naming the organisation and
 // nothing is written. Adding counts a subordinate that works in its parent's own folder once, as the
-// parent; the carry-up refuses such a child.
+// parent; the carry-up refuses such a child. Two subordinates whose folders are one stop both, naming them.
+// What adding and the carry-up bring into a report is kept beside it (BroughtIn), so that an ancestor keeps
+// what was typed there.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -102,10 +104,11 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
 // is_sum of the first row of the report; false when it has none.
 bool is_uorg_sum(const db::Table& report, const report::ReportCondition& condition);
 
-// Rebuilds the report of the parent and of every further ancestor from its children's: the
-// ancestor's rows of the report are replaced by its starting rows with the children's rows placed
-// into them, is_sum set; then its cross marks and the form's totals. A list keeps the ancestor's own
-// rows and replaces only those that came from its children.
+// Builds the report of the parent and of every further ancestor as adding would, its own figures plus its
+// children's: the ancestor's rows of the report are replaced by its starting rows with the children's rows
+// placed into them, then its own part (BroughtIn::ownOf) merged in, its crosses kept; an own row no
+// starting row takes stays a row of its own. is_sum set; then its cross marks and the form's totals. A list
+// keeps the ancestor's own rows and replaces only those that came from its children.
 ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook);
 
 }  // namespace pelt::framework::consolidation

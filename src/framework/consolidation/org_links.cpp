@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "framework/consolidation/consolidation_error.h"
 #include "framework/report/org_settings_rows.h"
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
@@ -53,6 +56,19 @@ std::vector<OrgLink> addedChildren(std::vector<OrgLink> children, const fs::path
     const std::string parent = normalText(parentFile);
     std::erase_if(children, [&](const OrgLink& child) { return normalText(fileOf(child)) == parent; });
     return children;
+}
+
+void requireOwnDatabases(const std::vector<OrgLink>& children,
+                         const std::function<fs::path(const OrgLink&)>& fileOf, std::string_view outcome) {
+    std::map<std::string, const OrgLink*> seen;
+    for (const OrgLink& child : children) {
+        const auto [at, added] = seen.emplace(normalText(fileOf(child)), &child);
+        if (!added)
+            throw ConsolidationError(fmt::format(
+                "Організації «{}» і «{}» працюють в одному каталозі («{}»), тож їхній звіт було б враховано "
+                "двічі; задайте кожній свій каталог (U_ORG_DIR). {}",
+                at->second->name, child.name, child.folder.string(), outcome));
+    }
 }
 
 OrgTree currentOrgTree(db::Container& system) {

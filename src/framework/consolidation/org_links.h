@@ -43,6 +43,13 @@ std::string normalText(const std::filesystem::path& path);
 std::vector<OrgLink> addedChildren(std::vector<OrgLink> children, const std::filesystem::path& parentFile,
                                    const std::function<std::filesystem::path(const OrgLink&)>& fileOf);
 
+// Refuses `children` (ConsolidationError, ending in `outcome`) when `fileOf` gives two of them one database:
+// siblings whose folder settings name one folder would have their shared report counted twice. The message
+// names both.
+void requireOwnDatabases(const std::vector<OrgLink>& children,
+                         const std::function<std::filesystem::path(const OrgLink&)>& fileOf,
+                         std::string_view outcome);
+
 class OrgDirectory {
 public:
     explicit OrgDirectory(const OrgTree& tree);

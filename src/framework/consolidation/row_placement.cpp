@@ -25,8 +25,13 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
         targetKeyOf_ = keys_(table);
     else
         targetKey_ = key_.bind(*table.layout());
-    if (!keys_ && key_.fields().size() == 1 && db::lowerName(key_.fields().front()) == "nstr")
-        targetKekvAt_ = table.layout()->find("kekv");
+    // A key by row number without the KEKV (the number alone, or with the material kind) takes a row only
+    // into a row of its KEKV.
+    const auto keyed = [&](std::string_view field) {
+        return std::any_of(key_.fields().begin(), key_.fields().end(),
+                           [&](const std::string& f) { return db::lowerName(f) == field; });
+    };
+    if (!keys_ && keyed("nstr") && !keyed("kekv")) targetKekvAt_ = table.layout()->find("kekv");
     if (!carry.codeApart.empty()) codeAt_ = table.layout()->at(carry.codeApart);
     for (db::Record& row : rows) add(std::move(row));
 }

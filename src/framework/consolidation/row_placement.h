@@ -87,6 +87,11 @@ public:
         return static_cast<std::size_t>(&row - rows_.data());
     }
     const std::vector<UnmatchedRow>& unmatched() const { return unmatched_; }
+    // Drops the listings past the first `unmatched` and `otherKekv` (rows kept another way).
+    void keepListed(std::size_t unmatched, std::size_t otherKekv) {
+        unmatched_.resize(std::min(unmatched, unmatched_.size()));
+        otherKekv_.resize(std::min(otherKekv, otherKekv_.size()));
+    }
     // Rows merged by their number alone are merged only into a row of their KEKV; the others are these.
     const std::vector<KekvMismatch>& otherKekv() const { return otherKekv_; }
 

@@ -45,7 +45,9 @@ void readEachSubordinate(const std::vector<OrgLink>& subordinates, const std::fi
                          const SubordinateFile& fileOf, std::initializer_list<std::string_view> tables,
                          const std::function<void(const OrgLink& org, db::Container& data)>& read,
                          std::string_view outcome) {
-    for (const OrgLink& org : addedChildren(subordinates, ownFile, fileOf)) {
+    const std::vector<OrgLink> added = addedChildren(subordinates, ownFile, fileOf);
+    requireOwnDatabases(added, fileOf, outcome);
+    for (const OrgLink& org : added) {
         OrgLink source = org;
         source.reportDb = fileOf(org);
         readOrgReports(

@@ -99,10 +99,17 @@ void TwoPartReport::setNull() {
 }
 
 void TwoPartReport::doSumUorg(int op) {
-    for (auto& part : parts_) {
+    for (auto& part : parts_)
         if (part->table().count(reportRows(*part)) == 0) insertList();
-        part->do_sum_uorg(op);
+    {
+        // One transaction over both parts: a part refused leaves the other as it was too.
+        db::Transaction tx(parts_[0]->table().container());
+        if (parts_[0]->withTree([&](const consolidation::OrgTree& tree) {
+                for (auto& part : parts_) part->sumSubordinates(tree, op);
+            }))
+            tx.commit();
     }
+    for (auto& part : parts_) part->l_uorg_sum = consolidation::is_uorg_sum(part->table(), part->condition());
 }
 
 void TwoPartReport::deleteRows(std::array<std::optional<std::int64_t>, 2> current) {

@@ -61,7 +61,8 @@ public:
     void doRound(int decimals);
     void doDiv1000();
     void setNull();
-    // Adds (op 0) or subtracts the subordinates' reports, part by part; an empty report is listed first.
+    // Adds (op 0) or subtracts the subordinates' reports into both parts in one transaction: a part refused
+    // leaves both as they were. An empty report is listed first.
     void doSumUorg(int op);
     bool l_uorg_sum() const { return parts_[0]->l_uorg_sum; }
 

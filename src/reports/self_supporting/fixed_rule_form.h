@@ -42,6 +42,7 @@ public:
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;
+    const db::Table* uorg_row_names() const override { return &book_; }
     // The totals of the rows of `condition` in `table`, written in one transaction.
     virtual framework::formula::RunResult totalOver(db::Table& table,
                                                     const framework::report::ReportCondition& condition);

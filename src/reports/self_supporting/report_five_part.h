@@ -77,6 +77,7 @@ public:
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;
+    const db::Table* uorg_row_names() const override { return &book_; }
     std::optional<framework::report::ReportCondition> uorg_condition() const override;
     // No totals after the merge; a subordinate's row of a number the report lacks is left out silently.
     UorgSteps uorg_steps() const override { return {.totals = false, .listsUnmatched = false}; }

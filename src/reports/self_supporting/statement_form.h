@@ -44,6 +44,7 @@ public:
 
 protected:
     std::vector<std::string> uorg_sum_fields() const override;
+    const db::Table* uorg_row_names() const override { return &book_; }
 
 private:
     const StatementDecl& declaration_;

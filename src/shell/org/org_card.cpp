@@ -15,6 +15,7 @@
 #include "shell/core/app_state.h"
 #include "shell/core/messages.h"
 #include "shell/core/org_tree.h"
+#include "shell/core/sibling_folders.h"
 #include "shell/core/system_tables_use.h"
 
 namespace pelt::shell {
@@ -214,8 +215,22 @@ bool OrgCard::checkEdits(db::Container& system) const {
         if (row.c_val == row.stored) continue;
         if (const auto problem = settingProblem(row, folderUsed_, valueWidth); !problem.empty())
             return refuse(problem);
+        if (const auto sibling = folderUsed_ && db::keyText(row.c_name) == "U_ORG_DIR"
+                                     ? siblingUsing(system, row.c_val)
+                                     : std::nullopt)
+            return refuse(
+                fmt::format("Каталог «{}» уже має організація «{}» того самого рівня: їхній спільний "
+                            "звіт додавався б двічі. Введіть інший каталог.",
+                            text::trimBlanks(row.c_val), *sibling));
     }
     return true;
+}
+
+std::optional<std::string> OrgCard::siblingUsing(db::Container& system, std::string_view folder) const {
+    const auto rows = hierarchyTable(system).fetch(
+        {.where = "p_child = :k", .params = {{"k", key_, "p_child"}}, .withDeleted = true});
+    if (rows.empty()) return std::nullopt;
+    return childUsingFolder(system, rows.front()["p_parent"].text(), folder, key_);
 }
 
 bool OrgCard::apply(db::Container& system) {

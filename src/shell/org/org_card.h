@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ public:
 
 private:
     bool checkEdits(db::Container& system) const;
+    // The organisation of the same parent whose folder setting is `folder` already.
+    std::optional<std::string> siblingUsing(db::Container& system, std::string_view folder) const;
 
     std::string key_;
     bool found_ = false;

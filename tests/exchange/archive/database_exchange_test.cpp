@@ -398,6 +398,15 @@ TEST_F(Exchange, AGraftRefusesATreeItCannotHangWhole) {
         },
         "за межі");
     EXPECT_THROW(create_under_org(system, received, parent.keyOf(""), "a/b"), ArchiveRefusal);
+    // A folder another subordinate of the root names already: their one report would be added twice.
+    const std::string before = parent.snapshot();
+    try {
+        create_under_org(system, received, parent.keyOf(""), " econ ");
+        ADD_FAILURE() << "a second organisation given the folder econ";
+    } catch (const ArchiveRefusal& error) {
+        EXPECT_NE(std::string(error.what()).find("«econ»"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(parent.snapshot(), before);
 
     // Without its own U_ORG_DIR row the root still gets one naming its folder.
     stdfs::copy_file(received, dir / "copy.db", stdfs::copy_options::overwrite_existing);

@@ -252,7 +252,7 @@ TEST_F(AnnexOperations, PushUpRebuildsEveryAncestorFromItsSeedsAndSeedsAnEmptyRe
     row("R", 10, "999");
     form(annex, {}, "A1")->do_sum_org_all();
     EXPECT_EQ(cells("A"), "10:6.00/0.00 20:2.00/0.00") << "a crossed child cell adds nothing";
-    EXPECT_EQ(cells("R"), "10:6.00/0.00 20:9.00/0.00");
+    EXPECT_EQ(cells("R"), "10:1005.00/0.00 20:9.00/0.00") << "the root's own 999 kept";
 
     reportOf("A2").zap();
     form(annex, {}, "A2")->do_sum_org_all();

@@ -215,9 +215,9 @@ private slots:
         QVERIFY(bars.switches().isEnabled(B::cmdMinusAll));
         QCOMPARE(tree.plan("R"), (Plan{{10, "777.00"}}));
 
-        // Closing carries the report up: the parent becomes the sum of A and B.
+        // Closing carries the report up: the parent becomes its own 777 plus A and B.
         QVERIFY(first.window->close());
-        QCOMPARE(tree.plan("R"), (Plan{{10, "122.75"}, {20, "22.75"}, {30, "15.00"}, {40, "7.75"}}));
+        QCOMPARE(tree.plan("R"), (Plan{{10, "899.75"}, {20, "22.75"}, {30, "15.00"}, {40, "7.75"}}));
         QCOMPARE(tree.plan("A1"), (Plan{{30, "10.00"}}));
 
         // The dialog stays open; the same report again, where an edit alone is carried up on closing.
@@ -238,7 +238,7 @@ private slots:
                  (QStringList{"Были найдены следующие ошибки:", "", "план = факт (24.75 <> 3.00) "}));
 
         QVERIFY(second.window->close());
-        QCOMPARE(tree.plan("R"), (Plan{{10, "124.75"}, {20, "24.75"}, {30, "15.00"}, {40, "9.75"}}));
+        QCOMPARE(tree.plan("R"), (Plan{{10, "901.75"}, {20, "24.75"}, {30, "15.00"}, {40, "9.75"}}));
         QVERIFY(messages->shown.empty());
     }
 };

@@ -293,7 +293,9 @@ TEST_F(Consolidation, RowsWithoutNumbersAreAddedByKpkAndCode) {
     }
 }
 
-TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
+// Each ancestor is its own figures (A's rows 1 to 3, R's 777) plus its children's, A's own cross kept
+// as adding keeps it, the second pass as the first.
+TEST_F(Consolidation, CarryingUpBuildsEveryAncestorFromItsOwnFiguresAndItsChildren) {
     fillA();
     for (auto [kekv, nstr] : {std::pair{2110, 1}, {2111, 2}, {2112, 3}, {2800, 4}})
         bookRow("A1", kekv, nstr, fmt::format("КЕКВ {}", kekv));
@@ -301,13 +303,13 @@ TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
     row("B", 4, 2800, "50", "0");
     row("R", 1, 2110, "777", "777");
     const Snapshot a1 = snapshot("A1");
-    const Snapshot expectedA = {{1, {"10.10", "5.00", true}},
-                                {2, {"20.25", "0.00", true}},
-                                {3, {"300.00", "1.11", true}},
+    const Snapshot expectedA = {{1, {"11.10", "5.00", true}},
+                                {2, {"22.25", "-1.00", true}},
+                                {3, {"303.00", "1.11", true}},
                                 {4, {"0.00", "0.00", true}}};
-    const Snapshot expectedR = {{1, {"110.10", "5.00", true}},
-                                {2, {"20.25", "0.00", true}},
-                                {3, {"300.00", "1.11", true}},
+    const Snapshot expectedR = {{1, {"888.10", "782.00", true}},
+                                {2, {"22.25", "0.00", true}},
+                                {3, {"303.00", "1.11", true}},
                                 {4, {"50.00", "0.00", true}}};
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_TRUE(carryFrom("A1").changed);
@@ -316,6 +318,58 @@ TEST_F(Consolidation, CarryingUpRebuildsEveryAncestorFromItsChildren) {
     }
     EXPECT_EQ(snapshot("A1"), a1);
     EXPECT_FALSE(carryFrom("R").changed);
+}
+
+// A's own 7 beside A1's 100 and A2's 30, R's own 5 beside B's 1000: closing a child, adding at A and
+// closing again keep what A and R typed, in either order of A's children; A's later typing is its own.
+TEST(CarryUpKeepsOwnFigures, ClosingAddingAndSubtractingInARowInBothOrders) {
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        if (a2First) t.reverseChildren("A");
+        for (const char* org : {"A1", "A2"}) t.bookRow(org, 2111, 1, "Оплата праці");
+        t.row("A", 1, 2111, "7", "0");
+        t.row("A1", 1, 2111, "100", "0");
+        t.row("A2", 1, 2111, "30", "0");
+        t.row("R", 1, 2111, "5", "0");
+        t.row("B", 1, 2111, "1000", "0");
+        const auto a = [&] { return std::get<0>(t.snapshot("A").at(1)); };
+        const auto r = [&] { return std::get<0>(t.snapshot("R").at(1)); };
+        t.carryFrom("A1");
+        EXPECT_EQ(a(), "137.00");
+        EXPECT_EQ(r(), "1142.00");
+        t.carryFrom("A2");
+        EXPECT_EQ(a(), "137.00") << "closing again changes nothing";
+        EXPECT_EQ(r(), "1142.00");
+        t.reportOf("A1").update(t.reportOf("A1").fetch().front().recno(), {{"s1", db::Decimal(150)}});
+        t.carryFrom("A1");
+        EXPECT_EQ(a(), "187.00");
+        EXPECT_EQ(r(), "1192.00");
+        t.sumAt("A", 1);
+        EXPECT_EQ(a(), "7.00");
+        t.sumAt("A", 0);
+        EXPECT_EQ(a(), "187.00");
+        t.carryFrom("A1");
+        EXPECT_EQ(a(), "187.00") << "closing after adding";
+        db::Table& own = t.reportOf("A");
+        own.update(own.fetch().front().recno(), {{"s1", *db::Decimal::parse("190.33")}});
+        t.carryFrom("A2");
+        EXPECT_EQ(a(), "190.33") << "A's 3.33 typed after the carry is its own";
+        t.sumAt("A", 1);
+        EXPECT_EQ(a(), "10.33");
+    }
+}
+
+// A report summed by a carry-up that kept nothing of what came in (an installation from before) holds
+// nothing of its own: closing rebuilds it from the children alone, never doubling.
+TEST_F(Consolidation, ASummedReportWithNothingKeptHoldsNothingOfItsOwn) {
+    bookRow("A1", 2111, 1, "Оплата праці");
+    row("A1", 1, 2111, "100", "0");
+    row("A2", 1, 2111, "30", "0");
+    row("A", 1, 2111, "130", "0");
+    reportOf("A").update(reportOf("A").fetch().front().recno(), {{"is_sum", true}});
+    carryFrom("A1");
+    EXPECT_EQ(std::get<0>(snapshot("A").at(1)), "130.00");
 }
 
 // The root takes the parent's rows as they were just written there, moved by the parent's own pairs when
@@ -462,6 +516,38 @@ TEST_F(Consolidation, ASubordinateInItsParentsFolderIsCountedOnceByAddingAndStop
     stops([&] { carryFrom("A3"); }, "carrying from A3");
 }
 
+// A3's folder setting names A1's folder: their one report would count twice (A's own 7, the shared 100 and
+// A2's 30 gave 237.00 by adding). Adding, taking out and the carry-up stop naming both, nothing written.
+TEST_F(Consolidation, TwoSubordinatesInOneFolderStopAddingAndTheCarryUpNamingBoth) {
+    for (const char* org : {"A1", "A2"}) bookRow(org, 2111, 1, "Оплата праці");
+    row("A", 1, 2111, "7", "0");
+    row("A1", 1, 2111, "100", "0");
+    row("A2", 1, 2111, "30", "0");
+    db::Table org(*system, schema::org());
+    keys["A3"] =
+        std::string(org.get(org.insert(db::FieldValues{{"napos", "A3"}}))->operator[]("pkey").text());
+    db::Table(*system, schema::hierarchy())
+        .insert(db::FieldValues{{"p_parent", keys.at("A")}, {"p_child", keys.at("A3")}});
+    setting("A3", "U_ORG_DIR", "a1");
+    const Snapshot a = snapshot("A"), r = snapshot("R");
+    const std::pair<const char*, std::function<void()>> runs[] = {
+        {"adding", [&] { sumAt("A", 0); }},
+        {"taking out", [&] { sumAt("A", 1); }},
+        {"carrying up from A2", [&] { carryFrom("A2"); }},
+    };
+    for (const auto& [what, run] : runs) {
+        try {
+            run();
+            ADD_FAILURE() << what << " went through";
+        } catch (const ConsolidationError& e) {
+            EXPECT_NE(std::string(e.what()).find("«A1» і «A3»"), std::string::npos)
+                << what << ": " << e.what();
+        }
+        EXPECT_EQ(snapshot("A"), a) << what;
+        EXPECT_EQ(snapshot("R"), r) << what;
+    }
+}
+
 // A subordinate's report on an older numbering: its row 2 is KEKV 2200 where the report's row 2 is 2111.
 // Adding and carrying up leave that row out and list it with both codes; the rows that agree are added.
 TEST(ConsolidationKekv, ARowOfAnotherKekvIsListedNotAdded) {
@@ -486,10 +572,9 @@ TEST(ConsolidationKekv, ARowOfAnotherKekvIsListedNotAdded) {
         t.row("A1", 2, 2200, "20", "0");
         t.row("A2", 2, 2111, "0.50", "0");
         const ConsolidationResult result = c.run(t);
-        // Adding: 1 + 10 and 2 + 0.50; the carry-up rebuilds A from 10 and 0.50 alone.
-        const bool carried = c.what == std::string("carrying up");
-        EXPECT_EQ(std::get<0>(t.snapshot("A").at(1)), carried ? "10.00" : "11.00");
-        EXPECT_EQ(std::get<0>(t.snapshot("A").at(2)), carried ? "0.50" : "2.50");
+        // A's own 1 + 10 and 2 + 0.50, adding and carrying up alike.
+        EXPECT_EQ(std::get<0>(t.snapshot("A").at(1)), "11.00");
+        EXPECT_EQ(std::get<0>(t.snapshot("A").at(2)), "2.50");
         ASSERT_EQ(result.otherKekv.size(), 1u);
         EXPECT_TRUE(result.unmatched.empty());
         EXPECT_NE(result.message().find("A1: рядок 2, КЕКВ 2200, у звіті КЕКВ 2111"), std::string::npos)
@@ -573,6 +658,29 @@ TEST_F(Consolidation, CrossMarksGoIntoTheParentsCopyByTheParentFoldersRules) {
     EXPECT_THROW(do_corr_for_x_parent(treeAt("A1"), reportOf("A1"), condition(), 0, {}), ConsolidationError);
 }
 
+// A row a merge makes for a number no ancestor row holds takes its name from the book of names, whichever
+// child is read first.
+TEST(CarryUpNames, ARowMadeForANumberTakesTheBooksNameInBothOrders) {
+    using namespace db::fields;
+    const db::TableDecl namesDecl{.name = "names", .fields = {N("nstr", 6, 0), C("cname", 60)}};
+    for (const bool a2First : {false, true}) {
+        SCOPED_TRACE(a2First ? "A2 listed first" : "A1 listed first");
+        Tree t;
+        if (a2First) t.reverseChildren("A");
+        t.row("A1", {.nstr = 10, .s1 = "1", .cname = "a1-10"});
+        t.row("A2", {.nstr = 10, .s1 = "2", .cname = "a2-10"});
+        db::Container& a1 = t.reportOf("A1").container();
+        db::ensureTable(a1, namesDecl);
+        db::Table names(a1, namesDecl);
+        names.insert(db::FieldValues{{"nstr", 10}, {"cname", "Доходи"}});
+        OpenReport open =
+            t.openAt("A1", RowMode::Fixed, report::CarryUp{.policy = CarryPolicy::Merge, .key = {"nstr"}});
+        open.books.names = &names;
+        do_sum_org_all(t.treeAt("A1"), open, t.hook);
+        EXPECT_EQ(t.lines("A"), (Lines{"10 0 «Доходи» false 3.00 0.00 true"}));
+    }
+}
+
 // ---- carrying up from A1 by each row mode and policy ----
 
 struct CarryCase {
@@ -630,7 +738,7 @@ const std::vector<CarryCase>& carryCases() {
              t.row("A2", 10, 2110, "300", "-1");
          },
          {"10 2110 «Зарплата» false 300.00 300.00 true"},
-         {"10 2110 «Зарплата» false 300.00 300.00 true"}},
+         {"10 2110 «Зарплата» false 1077.00 300.00 true"}},
         {"AChildLackingBookRowsAndNamingItsOwn",
          RowMode::NumberedKekv,
          {},
@@ -645,8 +753,8 @@ const std::vector<CarryCase>& carryCases() {
          },
          {"10 2000 «Поточні» true 0.00 0.00 true", "20 2110 «Зарплата» false 5.00 0.00 true",
           "30 2120 «Нарахування» false 7.00 0.00 true"},
-         {"10 2000 «Поточні» true 1.00 0.00 true", "20 2110 «Зарплата» false 5.00 0.00 true",
-          "30 2120 «Нарахування» false 7.00 0.00 true"}},
+         {"10 2000 «Поточні» true 1.00 0.00 true", "10 2110 «своє» false 777.00 0.00 false",
+          "20 2110 «Зарплата» false 5.00 0.00 true", "30 2120 «Нарахування» false 7.00 0.00 true"}},
         {"APairToACodeWithNoRow",
          RowMode::NumberedKekv,
          {},
@@ -659,7 +767,7 @@ const std::vector<CarryCase>& carryCases() {
              t.row("A1", 20, 2120, "1", "0");
          },
          {"10 2110 «Зарплата» false 0.00 0.00 true", "20 2120 «Нарахування» false 1.00 0.00 true"},
-         {"10 2110 «Зарплата» false 0.00 0.00 true", "20 2120 «Нарахування» false 1.00 0.00 true"},
+         {"10 2110 «Зарплата» false 777.00 0.00 true", "20 2120 «Нарахування» false 1.00 0.00 true"},
          {"A2 0 2800"}},
         {"RowsWithoutNumbersFromTheEstimate",
          RowMode::KekvPerKpk,
@@ -670,7 +778,7 @@ const std::vector<CarryCase>& carryCases() {
          },
          {"0 2110 «» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
           "0 2210 «» false 20.00 0.00 true"},
-         {"0 2110 «» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+         {"0 2110 «» false 788.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
           "0 2210 «» false 20.00 0.00 true"}},
         {"RowsWithoutNumbersByKpkAndCode",
          RowMode::KekvOneKpk,
@@ -681,7 +789,7 @@ const std::vector<CarryCase>& carryCases() {
          },
          {"0 2110 «Зарплата» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
           "0 2210 «» false 20.00 0.00 true"},
-         {"0 2110 «Зарплата» false 11.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
+         {"0 2110 «Зарплата» false 788.00 0.00 true", "0 2120 «» false 2.00 0.00 true",
           "0 2210 «» false 20.00 0.00 true"}},
         {"FixedRowsOfASeedList",
          RowMode::Fixed,
@@ -693,7 +801,8 @@ const std::vector<CarryCase>& carryCases() {
              t.row("A2", {.nstr = 5, .s1 = "4"});
          },
          {"1 0 «Перший» false 3.00 0.00 true", "2 0 «Другий» false 0.00 0.00 true"},
-         {"1 0 «Перший» false 3.00 0.00 true", "2 0 «Другий» false 0.00 0.00 true"},
+         {"1 0 «Перший» false 3.00 0.00 true", "10 2110 «своє» false 777.00 0.00 false",
+          "2 0 «Другий» false 0.00 0.00 true"},
          {"A2 5 0"}},
         {"AListAppendsTheChildrensRows",
          RowMode::SetByForm,
@@ -783,8 +892,10 @@ TEST(ListWithOrigins, ACopyNumbersTheAddedRowsAfterTheOwnInBothOrders) {
     }
 }
 
+// R's own row 10 (KEKV 2110) goes into R's row of its key; with no such row it stays a row of its own.
 TEST_P(CarryUp, RebuildsTheAncestorsAndTwiceEqualsOnce) {
     const CarryCase& c = GetParam();
+    hook = SameRowSum({"s1", "s2"}, carryUpOf(c.m, c.carry).key);
     c.fill(*this);
     row("R", {.nstr = 10, .kekv = 2110, .s1 = "777", .cname = "своє"});
     for (int pass = 0; pass < 2; ++pass) {

@@ -712,15 +712,16 @@ TEST_F(Annexes, Annex14TakesTheSubordinatesByProgrammeAndCodeAndCarriesUp) {
     form->do_sum_uorg(1);
     EXPECT_EQ(branchRows(own), before);
 
-    // The push-up rebuilds the parent's and the root's reports from their children, totalled.
+    // The push-up builds the parent's and the root's reports from their own figures and their children's,
+    // totalled: the parent's own 100 stays and its own cross takes nothing, as in adding.
     branchRow(table("B", "dod_akb"), 1234567, 2111, "10", "10");
     open(annex14(), kReport, "A1", annex14Hooks())->do_sum_org_all();
     const std::string parent = branchRows(table("A", "dod_akb"));
-    EXPECT_NE(parent.find("1234567/2111#1234569111:6/3 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("1234567/2111#1234569111:106/-1 "), std::string::npos) << parent;
     EXPECT_NE(parent.find("1234567/2210#1234569210:9/9 "), std::string::npos) << parent;
-    EXPECT_NE(parent.find("0/9999#100000009998:15/12 "), std::string::npos) << parent;
+    EXPECT_NE(parent.find("0/9999#100000009998:115/9 "), std::string::npos) << parent;
     const std::string root = branchRows(table("R", "dod_akb"));
-    EXPECT_NE(root.find("1234567/2111#1234569111:16/13 "), std::string::npos) << root;
+    EXPECT_NE(root.find("1234567/2111#1234569111:116/10 "), std::string::npos) << root;
 }
 
 // "type/kpk:zal_p/nad_r/nad_z" of annex 12's rows of the date, in stored order.
@@ -802,8 +803,8 @@ TEST_F(Annexes, Annex12ClosedAfterDeleteAllRewritesParentAndRoot) {
     EXPECT_EQ(scheduleOf(table("A1", "dov_10")), "1/-1:0/0/0 1/602100:0/-1/0 1/401201:-1/0/0 ")
         << "the emptied report is seeded before the parent is looked up";
     EXPECT_EQ(scheduleOf(table("A", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ");
-    EXPECT_EQ(scheduleOf(table("R", "dov_10")), "1/-1:0/0/0 1/602100:3/-1/0 1/401201:-1/0/0 ")
-        << "the root's old rows are replaced";
+    EXPECT_EQ(scheduleOf(table("R", "dov_10")), "1/-1:0/0/0 1/602100:1002/-1/0 1/401201:-1/0/0 ")
+        << "the root's own 999 kept beside A's 3";
 }
 
 void currencyRow(db::Table& t, std::int64_t nstr, std::int64_t kekv, const char* f1, const char* f11 = "0") {
@@ -878,10 +879,11 @@ TEST_F(Annexes, ForeignCurrencyNoteMergesByRowNumberAndCarriesUpOnTheRowBook) {
     EXPECT_EQ(currencyOf(t), "10:0/0 20:0/0 20:3/-1 ") << "a result of 0 is written";
 
     open(foreignCurrencyNote(), kReport, "A1", foreignCurrencyNoteHooks())->do_sum_org_all();
-    EXPECT_EQ(currencyOf(table("A", "d_inval")), "10:0/2 20:5/5 ")
-        << "the parent's report: the row book's lines with the children's rows of those numbers";
+    EXPECT_EQ(currencyOf(table("A", "d_inval")), "10:0/2 20:8/-1 ")
+        << "the parent's report: the row book's lines with the children's rows of those numbers and its own "
+           "row 20, whose cross takes nothing";
     const std::string root = currencyOf(table("R", "d_inval"));
-    EXPECT_NE(root.find("20:5/5 "), std::string::npos) << root;
+    EXPECT_NE(root.find("20:8/0 "), std::string::npos) << root;
 }
 
 TEST(AnnexOpening, TakesTheDialogsValuesWithFalseOrAbsentKindsAsZero) {

@@ -157,7 +157,7 @@ TEST(PozaFormTest, CarriedUpToTheRootAndStoppedUnchangedByALockedAncestor) {
     tree.makeCurrent("A1");
     tree.line("A1", 10, "10", "1");
     tree.line("A2", 10, "5", "2");
-    tree.line("A", 10, "999", "999");  // the ancestor's own figures are replaced
+    tree.line("A", 10, "999", "999");  // the ancestor's own figures stay beside its children's
     tree.line("B", 20, "7", "7");
     ScopedMessages messages;
     {
@@ -176,9 +176,9 @@ TEST(PozaFormTest, CarriedUpToTheRootAndStoppedUnchangedByALockedAncestor) {
 
         a1.form.do_sum_org_all();
     }
-    EXPECT_EQ(tree.cells("A")[10], (std::pair<std::string, std::string>{"15.00", "3.00"}));
+    EXPECT_EQ(tree.cells("A")[10], (std::pair<std::string, std::string>{"1014.00", "1002.00"}));
     EXPECT_EQ(tree.cells("A").size(), 3U);  // rebuilt from the book
-    EXPECT_EQ(tree.cells("R")[10], (std::pair<std::string, std::string>{"15.00", "3.00"}));
+    EXPECT_EQ(tree.cells("R")[10], (std::pair<std::string, std::string>{"1014.00", "1002.00"}));
     EXPECT_EQ(tree.cells("R")[20], (std::pair<std::string, std::string>{"7.00", "7.00"}));
 }
 

@@ -137,6 +137,8 @@ TEST_F(OrgCardTest, EditedValuesAreCheckedBeforeAnythingIsWritten) {
          "Введено: «data_sys»"},
         {"the branch folder in capitals", "_SCH", "=U_ORG_DIR", "DATA_OTR", "грн", "Введено: «DATA_OTR»"},
         {"a folder name", "_SCH", "=U_ORG_DIR", " school6 ", "грн", nullptr},
+        {"the folder of another subordinate of the parent", "_SCH", "=U_ORG_DIR", " gym ", "грн",
+         "Каталог «gym» уже має організація «Гімназія»"},
         {"no folder for the root", "_ROOT", "=U_ORG_DIR", "", "грн", nullptr},
         {"number setting with text", "_SCH", "=NL", "два", "грн", "«Нульові суми» має бути числом"},
         {"number setting", "_SCH", "=NL", "-1.5", "грн", nullptr},
@@ -145,6 +147,8 @@ TEST_F(OrgCardTest, EditedValuesAreCheckedBeforeAnythingIsWritten) {
         {"date", "_SCH", "=CUR_DATE", "31/12/2015", "грн", nullptr},
         {"empty date", "_SCH", "=CUR_DATE", "", "грн", nullptr},
     };
+    addOrg("_GYM", "Гімназія", "_ROOT");
+    addSetting("_GYM", "U_ORG_DIR", "gym", "C", "Каталог організації");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         appState().setSetting("VALUTA", std::string(c.valuta));

@@ -78,16 +78,16 @@ TEST_F(Annex20, SubordinatesMergeIntoTheFirstRowOfTheirCode) {
     EXPECT_EQ(rows(), std::string(kNine).replace(std::string(kNine).find("1340:0"), 6, "1340:-1"));
 }
 
-TEST_F(Annex20, PushUpRebuildsEveryAncestorFromItsChildren) {
+TEST_F(Annex20, PushUpBuildsEveryAncestorFromItsOwnRowsAndItsChildren) {
     row("A1", 1120, "5", 1, 20);
     row("A2", 1120, "2", 1, 20);
     row("A2", 1160, "1", 1, 50);
     row("B", 1120, "10", 1, 20);
-    row("A", 2000, "99", 1, 100);  // typed at the parent: gone after the push-up
+    row("A", 2000, "99", 1, 100);  // typed at the parent: kept, a row of its own, after the push-up
     row("A", 1120, "50", 2, 20);   // the parent's annex 21 is left alone
     row("A", 1120, "40", 1, 20, "2026-06-30");
     open(1, "A1")->do_sum_org_all();
-    EXPECT_EQ(rows("A"), "1110:0+ 1120:7+ 1132:0+ 1133:0+ 1160:1+ 1171:0+ 1172:0+ 1340:0+ 5000:0+ ");
+    EXPECT_EQ(rows("A"), "1110:0+ 1120:7+ 1132:0+ 1133:0+ 1160:1+ 1171:0+ 1172:0+ 1340:0+ 5000:0+ 2000:99 ");
     EXPECT_EQ(rows("R"), "1110:0+ 1120:17+ 1132:0+ 1133:0+ 1160:1+ 1171:0+ 1172:0+ 1340:0+ 5000:0+ ");
     EXPECT_EQ(rows("A", 2), "1120:50 ");
     EXPECT_EQ(table("A").count({.where = "datvz = '2026-06-30'"}), 1);

@@ -79,7 +79,7 @@ TEST_F(SpecialFund, TwoRowsOnceMergedByRowNumberAddSubtractAddAgain) {
     EXPECT_EQ(rows("A"), added);
 }
 
-TEST_F(SpecialFund, ClosingRebuildsEveryAncestorFromItsChildrenOtherReportsKept) {
+TEST_F(SpecialFund, ClosingBuildsEveryAncestorFromItsOwnAndItsChildrenOtherReportsKept) {
     row("A", 10, 602100, cells({{"zat", 100}}));
     row("A2", 10, 602100, cells({{"zat", -1}, {"zal_p", 3}}));
     row("A2", 30, 602100, cells({{"zat", 50}}));
@@ -91,10 +91,12 @@ TEST_F(SpecialFund, ClosingRebuildsEveryAncestorFromItsChildrenOtherReportsKept)
     form->deleteAllRows();
     form->do_sum_org_all();
     EXPECT_EQ(rows("A1"), kFixed) << "the emptied report gets its two rows first";
-    EXPECT_EQ(rows("A"), "10/602100:zal_p=3,nad=-1,kas=-1,zal_k=-1, 20/401201:zal_p=-1,kas=-1,zal_k=-1, ")
-        << "the parent's typed 100 replaced; row 30 finds no row and is dropped";
+    EXPECT_EQ(rows("A"),
+              "10/602100:zat=100,zal_p=3,nad=-1,kas=-1,zal_k=-1, 20/401201:zal_p=-1,kas=-1,zal_k=-1, ")
+        << "the parent's typed 100 kept; row 30 finds no row and is dropped";
     EXPECT_EQ(rows("R"),
-              "10/602100:zat=9,zal_p=3,nad=-1,kas=-1,zal_k=-1, 20/401201:zal_p=-1,kas=-1,zal_k=-1, ");
+              "10/602100:zat=109,zal_p=3,nad=-1,kas=-1,zal_k=-1, 20/401201:zal_p=-1,kas=-1,zal_k=-1, ")
+        << "A's 100 and B's 9";
     EXPECT_EQ(rows("R", 2), "10/602100:zat=77, ") << "another type is not touched";
 }
 

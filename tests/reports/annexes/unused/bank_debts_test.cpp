@@ -162,11 +162,13 @@ TEST_F(BankDebts, MergeAppendsAddSubtractAddAgainAndCarriesUpEveryRow) {
     sub->deleteAllRows();
     bank("A1", 1111111, 2111, 6, 0, "Б1", 1111113111);
     sub->do_sum_org_all();
-    EXPECT_EQ(rows("A"), "1111113111 1111111/2111 Б1 6/2\n")
-        << "the parent rebuilt from its children's rows: A1's 6, A2's -1 adding nothing and its 2";
+    EXPECT_EQ(rows("A"), "1111113111 1111111/2111 Б1 16/2\n")
+        << "the parent's own 10 beside its children's rows: A1's 6, A2's -1 adding nothing and its 2; A1's "
+           "deleted 3 gone";
     EXPECT_EQ(rows("R"),
-              "1111113111 1111111/2111 Б1 6/2\n"
-              "3333335111 3333333/2111 Б7 1/0\n");
+              "1111113111 1111111/2111 Б1 793/2\n"
+              "3333335111 3333333/2111 Б7 1/0\n")
+        << "the root's own 777 kept";
 }
 
 }  // namespace

@@ -321,13 +321,20 @@ TEST_F(RegionalAnnexes, DeleteAllReseedsZeroingClearsCrossesAllProgrammesByPerio
     EXPECT_EQ(rows("A", "d_25", {"f2", "f13"}), "");
 }
 
-TEST_F(RegionalAnnexes, ClosingAfterDeleteAllRebuildsParentAndRootFromTheirChildren) {
+// A types 100 in row 5 and adds its children's 4 and 3; A1 then deletes everything, types 8 and closes:
+// A is its own 100 plus 8 and 3, the root its own 777 plus A's and B's.
+TEST_F(RegionalAnnexes, ClosingAfterDeleteAllBuildsParentAndRootFromTheirOwnAndTheirChildren) {
+    row("A1", "d_25", 5, amounts({{"f2", 4}}));
+    row("A1", "d_25", 9999, amounts({{"f2", 4}}));
     row("A2", "d_25", 5, amounts({{"f2", 3}}));
     row("A2", "d_25", 9999, amounts({{"f2", 3}}));
-    row("A", "d_25", 5, amounts({{"f2", 999}}));
-    row("A", "d_25", 40, amounts({{"f2", 1}}));
     row("B", "d_25", 6, amounts({{"f6", 2}}));
     row("R", "d_25", 5, amounts({{"f2", 777}}));
+    auto parent = open(budgetDebts(), kQuarter, "A");
+    type("A", "d_25", 5, amounts({{"f2", 100}}));
+    parent->DoSum();
+    parent->do_sum_uorg(0);
+    EXPECT_EQ(rows("A", "d_25", {"f2", "f6"}), "5/1:f2=107, 9999/1:f2=107, ");
     auto form = open(budgetDebts(), kQuarter, "A1");
     messages->answers = {true};
     form->deleteAllRows();
@@ -336,10 +343,10 @@ TEST_F(RegionalAnnexes, ClosingAfterDeleteAllRebuildsParentAndRootFromTheirChild
     form->do_sum_org_all();
     for (const test::ShownMessage& shown : messages->shown)
         ADD_FAILURE() << "no message for the total rows the totals make: " << shown.text;
-    EXPECT_EQ(rows("A", "d_25", {"f2", "f6"}), "5/1:f2=11, 9999/1:f2=11, ")
-        << "the parent's old rows replaced by its children's, its total made";
+    EXPECT_EQ(rows("A", "d_25", {"f2", "f6"}), "5/1:f2=111, 9999/1:f2=111, ")
+        << "the parent's own 100 kept beside its children's, its total made";
     EXPECT_EQ(table("A", "d_25").count(), 29);
-    EXPECT_EQ(rows("R", "d_25", {"f2", "f6"}), "5/1:f2=11, 6/1:f6=2, 9999/1:f2=11,f6=2, ");
+    EXPECT_EQ(rows("R", "d_25", {"f2", "f6"}), "5/1:f2=888, 6/1:f6=2, 9999/1:f2=888,f6=2, ");
 }
 
 TEST_F(RegionalAnnexes, DepositsFiveRowsOfTheDateMergedByTheAddedFlagAndPrintedInTheReportMonth) {
@@ -459,8 +466,8 @@ TEST_F(RegionalAnnexes, PayablesReasonsListedByNumTotalledFromRowsOneAndFourMerg
     child.deleteAllRows();
     child.do_sum_org_all();
     EXPECT_EQ(own.count(), 10) << "the emptied report goes up with its list";
-    EXPECT_EQ(reasonsOf(t), "4:2 11T:2 ") << "the parent rebuilt on the list from its children by num";
-    EXPECT_EQ(reasonsOf(table("R", "dov_21")), "4:2 11T:2 ");
+    EXPECT_EQ(reasonsOf(t), "4:2 11T:2 ") << "the parent's rounded-away own beside its children's, by num";
+    EXPECT_EQ(reasonsOf(table("R", "dov_21")), "1:500 4:2 11T:502 ") << "the root's own 500 kept";
 }
 
 TEST_F(RegionalAnnexes, ReceivablesReasonsRowSixAllProgrammesByNumMergedByNumAndProgramme) {
@@ -511,8 +518,9 @@ TEST_F(RegionalAnnexes, ReceivablesReasonsRowSixAllProgrammesByNumMergedByNumAnd
     messages->answers = {false};
     child.deleteAllRows();
     child.do_sum_org_all();
-    EXPECT_EQ(reasonsOf(t), "2:13 6:13 ") << "the parent rebuilt on its list by num and programme, totalled";
-    EXPECT_EQ(reasonsOf(table("R", "dov_20")), "2:13 6:13 ");
+    EXPECT_EQ(reasonsOf(t), "2:14 3:125 6:139 8:-1 ")
+        << "the parent's own 1, 125 and cross beside its children's 6 and 7 by num and programme, totalled";
+    EXPECT_EQ(reasonsOf(table("R", "dov_20")), "2:14 3:125 6:139 ");
 }
 
 // "nstr:field=value,..." of the rows of one programme's annex 47, cells other than 0 only.

@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(model.rowCount(), 28);
         QVERIFY(model.setData(model.index(1, 3), QStringLiteral("3"), Qt::EditRole));
         window->close();
-        // The root rebuilt from A, which closed into it.
-        QCOMPARE(tree.debts("R"), std::string("2:0/3/0/ 9999:0/3/0/ "));
+        // The root built from its own 999 and A, which closed into it.
+        QCOMPARE(tree.debts("R"), std::string("1:0/999/0/ 2:0/3/0/ 9999:0/1002/0/ "));
         QCOMPARE(tree.rows("R"), std::size_t{29});
     }
 
