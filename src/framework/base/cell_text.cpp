@@ -117,6 +117,23 @@ std::string cellText(const db::FieldDecl& field, const db::Value& value, const C
     return rule.trimText ? std::string(text::trimBlanks(shown)) : shown;
 }
 
+std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Value& value,
+                                       const CellRule& rule) {
+    if (value.isEmpty() || !(field.isScaled() || field.type == db::FieldType::Integer)) return std::nullopt;
+    if (rule.crossMark && isCrossMark(value)) return NumberShape{.cross = true};
+    if (!rule.fieldDecimals || !field.isScaled()) return std::nullopt;
+    const db::Decimal shown = value.decimal().rescaled(field.decimals);
+    const std::int64_t m = shown.mantissa();
+    std::uint64_t whole = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    int digits = shown.scale();
+    for (int i = 0; i < shown.scale(); ++i) whole /= 10;
+    do {
+        ++digits;
+        whole /= 10;
+    } while (whole != 0);
+    return NumberShape{.negative = m < 0, .digits = digits, .point = shown.scale() > 0};
+}
+
 CellRead readCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
     const std::string_view text = text::trimBlanks(typed);
     if (field.isText()) {

@@ -27,10 +27,12 @@ std::vector<db::Record> shownRows(const db::Table& table, const ReportCondition&
 void writeBack(db::Table& table, const std::vector<db::Record>& rows, const std::vector<db::Record>& before,
                std::span<const std::string> columns) {
     db::Transaction tx(table.container());
+    db::FieldPositions fields({columns.begin(), columns.end()});
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::size_t>& at = fields.of(rows[i]);
         db::FieldValues changed;
-        for (const std::string& c : columns)
-            if (!(rows[i][c] == before[i][c])) changed.emplace_back(c, rows[i][c]);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!(rows[i].at(at[c]) == before[i].at(at[c]))) changed.emplace_back(columns[c], rows[i].at(at[c]));
         if (!changed.empty()) table.update(rows[i].recno(), changed);
     }
     tx.commit();
