@@ -61,8 +61,12 @@ int classOf(const TypeClasses& classes, std::int64_t reportType) {
 }
 
 std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondition& condition,
-                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass) {
-    std::vector<db::Record> rows = table.fetch(condition.toQuery(table.decl()));
+                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass,
+                                      std::vector<std::string> fields) {
+    db::Query query = condition.toQuery(table.decl());
+    if (!fields.empty()) fields.emplace_back("p_adi_tp");
+    query.fields = std::move(fields);
+    std::vector<db::Record> rows = table.fetch(query);
     std::erase_if(rows, [&](const db::Record& r) {
         const auto found = classes.find(wholeOf(r["p_adi_tp"]));
         return found == classes.end() || !takeClass(found->second);
@@ -96,12 +100,19 @@ void putBack(db::Table& table, const std::vector<db::Record>& rows, std::span<co
 }
 
 void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                std::int64_t kpk, int planRepl) {
+                std::int64_t kpk, int planRepl, const framework::report::BalanceFormula* balance) {
     std::vector<db::Record> rows = shownRows(table, shown);
     const std::vector<db::Record> before = rows;
+    std::vector<std::string> written(columns.begin(), columns.end());
+    if (balance != nullptr) {
+        for (db::Record& r : rows)
+            if (const std::optional<db::Decimal> b = framework::report::balanceOf(r, *balance)) r[balance->target] = *b;
+        if (std::find(written.begin(), written.end(), balance->target) == written.end())
+            written.push_back(balance->target);
+    }
     framework::report::DoStdSum(4, rows, columns, kpk,
                                 {.report = db::lowerName(table.decl().name), .planRepl = planRepl});
-    writeBack(table, rows, before, columns);
+    writeBack(table, rows, before, written);
 }
 
 void form41TotalRow(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
