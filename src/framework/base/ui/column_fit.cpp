@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,31 +63,33 @@ private:
 
 namespace {
 
-// One column's measuring: its cells are measured by the delegate in the order of their bounds.
+// One column's measuring: the delegate adds the same margins to every cell, learnt from the first
+// row's cell and from every cell measured after it; a cell is measured only when its bound and the
+// margins pass the widest measured so far, in the order of the bounds.
 class ColumnFit {
 public:
     ColumnFit(const QTableView& grid, const RowGridModel& model, Advances& advances, int column, int floor,
               int widest)
-        : grid_(grid), model_(model), advances_(advances), column_(column), best_(floor), widest_(widest) {}
-
-    int width(const std::vector<std::pair<float, int>>& bounds) {
-        if (bounds.empty() || best_ >= widest_) return best_;
-        // The delegate adds the same margins to every cell; they are learnt from the cells measured,
-        // the cell of the largest bound first. Margins found wider on a later cell widen every bound,
-        // so the cells that pass are looked for again.
-        measure(std::max_element(bounds.begin(), bounds.end())->second);
-        for (int learnt = margins_ - 1; learnt != margins_;) {
-            learnt = margins_;
-            std::vector<std::pair<float, int>> passing;
-            for (const auto& b : bounds)
-                if (reach(b.first) + margins_ > best_) passing.push_back(b);
-            std::sort(passing.begin(), passing.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (const auto& [bound, r] : passing) {
-                if (best_ >= widest_ || reach(bound) + margins_ <= best_) break;
+        : grid_(grid), model_(model), advances_(advances), column_(column), best_(floor), widest_(widest) {
+        if (open() && model.rowCount() > 0) measure(0);
+    }
+    bool open() const { return best_ < widest_; }
+    void offer(float bound, int row) {
+        if (reach(bound) + margins_ > best_) passing_.emplace_back(bound, row);
+    }
+    // The width; `offerAll` offers every cell again, for margins that grew past those first learnt.
+    int width(const std::function<void(ColumnFit&)>& offerAll) {
+        for (;;) {
+            const int learnt = margins_;
+            std::sort(passing_.begin(), passing_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [bound, r] : passing_) {
+                if (!open() || reach(bound) + margins_ <= best_) break;
                 measure(r);
             }
+            if (margins_ == learnt || !open()) return best_;
+            passing_.clear();
+            offerAll(*this);
         }
-        return best_;
     }
 
 private:
@@ -108,6 +111,7 @@ private:
     int column_, best_, widest_;
     int margins_ = 0;
     QSet<QString> measured_;
+    std::vector<std::pair<float, int>> passing_;
 };
 
 }  // namespace
@@ -121,41 +125,41 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, const RowGridModel& 
     std::vector<const db::FieldDecl*> fields;
     std::vector<std::string> names;
     std::vector<std::size_t> slot;  // a field column's place among the names
-    std::vector<int> open;          // the columns not yet at the widest
+    std::vector<ColumnFit> fits;
+    std::vector<int> open;  // the columns not yet at the widest
     for (int c = 0; c < columns; ++c) {
         fields.push_back(model.shownField(c));
         slot.push_back(names.size());
         if (fields.back() != nullptr) names.push_back(model.column(c).field);
-        if (floors[static_cast<std::size_t>(c)] < widest) open.push_back(c);
+        fits.emplace_back(grid, model, advances, c, floors[static_cast<std::size_t>(c)], widest);
+        if (fits.back().open()) open.push_back(c);
     }
-    // Each cell's bound, the sum of its characters' advances, in one pass over the rows.
     db::FieldPositions positions(names);
-    std::vector<std::vector<std::pair<float, int>>> bounds(static_cast<std::size_t>(columns));
+    // A cell's bound: the sum of its characters' advances.
+    const auto boundOf = [&](int r, int c, const db::Record& row, const std::vector<std::size_t>& at) {
+        const db::FieldDecl* field = fields[static_cast<std::size_t>(c)];
+        if (field == nullptr) return advances.utf16(model.index(r, c).data().toString());
+        const db::Value& value = row.at(at[slot[static_cast<std::size_t>(c)]]);
+        if (value.isEmpty()) return 0.0;
+        if (const auto shape = numberShape(*field, value, rule)) return advances.number(*shape);
+        if (field->isText()) return advances.utf8(text::trimBlanks(value.text()));
+        return advances.utf16(model.index(r, c).data().toString());
+    };
+    // Every row's cells offered in one pass over the rows.
     for (int r = 0; r < rows && !open.empty(); ++r) {
         const db::Record& row = *model.rowAt(r);
         const std::vector<std::size_t>& at = positions.of(row);
-        for (const int c : open) {
-            const db::FieldDecl* field = fields[static_cast<std::size_t>(c)];
-            double bound = 0;
-            if (field != nullptr) {
-                const db::Value& value = row.at(at[slot[static_cast<std::size_t>(c)]]);
-                if (value.isEmpty()) continue;
-                if (const auto shape = numberShape(*field, value, rule))
-                    bound = advances.number(*shape);
-                else if (field->isText())
-                    bound = advances.utf8(text::trimBlanks(value.text()));
-                else
-                    bound = advances.utf16(model.index(r, c).data().toString());
-            } else {
-                bound = advances.utf16(model.index(r, c).data().toString());
-            }
-            bounds[static_cast<std::size_t>(c)].emplace_back(static_cast<float>(bound), r);
-        }
+        for (const int c : open)
+            fits[static_cast<std::size_t>(c)].offer(static_cast<float>(boundOf(r, c, row, at)), r);
     }
     std::vector<int> widths;
     for (int c = 0; c < columns; ++c)
-        widths.push_back(ColumnFit(grid, model, advances, c, floors[static_cast<std::size_t>(c)], widest)
-                             .width(bounds[static_cast<std::size_t>(c)]));
+        widths.push_back(fits[static_cast<std::size_t>(c)].width([&](ColumnFit& fit) {
+            for (int r = 0; r < rows; ++r) {
+                const db::Record& row = *model.rowAt(r);
+                fit.offer(static_cast<float>(boundOf(r, c, row, positions.of(row))), r);
+            }
+        }));
     return widths;
 }
 
