@@ -82,7 +82,7 @@ void appendNumber(std::string& out, std::int64_t n) {
 // What the template writes, by hand over the record bytes read in blocks: the header of each
 // programme, a line per record, the totals, appended to one 1 MB buffer that is written out and reused
 // whenever it fills; the cp1251 text is copied as it stands.
-void writePlainLoop(const fs::path& table, const fs::path& out) {
+[[gnu::noinline]] void writePlainLoop(const fs::path& table, const fs::path& out) {
     const pelt::bench::RawTable raw(table, /*headerOnly=*/true);
     const pelt::bench::RawTable::Field& kpkField = raw.field("KPK");
     const pelt::bench::RawTable::Field& nameField = raw.field("NAME");
