@@ -101,7 +101,20 @@ void putBack(db::Table& table, const std::vector<db::Record>& rows, std::span<co
 
 void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
                 std::int64_t kpk, int planRepl, const framework::report::BalanceFormula* balance) {
-    std::vector<db::Record> rows = shownRows(table, shown);
+    // Only the fields the roll-up, the balance and the limit step read.
+    db::Query query = shown.toQuery(table.decl());
+    query.fields = {"kpk", "kekv", "nstr"};
+    query.fields.insert(query.fields.end(), columns.begin(), columns.end());
+    for (const char* limit : {"sum_lim", "lim"})
+        if (table.decl().find(limit) != nullptr) query.fields.emplace_back(limit);
+    if (balance != nullptr) {
+        query.fields.push_back(balance->target);
+        for (const auto& term : balance->terms) query.fields.push_back(term.first);
+    }
+    std::ranges::sort(query.fields);
+    query.fields.erase(std::unique(query.fields.begin(), query.fields.end()), query.fields.end());
+    std::vector<db::Record> rows = table.fetch(query);
+    framework::report::sortByRowNumber(rows);
     const std::vector<db::Record> before = rows;
     std::vector<std::string> written(columns.begin(), columns.end());
     if (balance != nullptr) {
