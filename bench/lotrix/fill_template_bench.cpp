@@ -80,18 +80,21 @@ void appendNumber(std::string& out, std::int64_t n) {
 }
 
 // What the template writes, by hand over the record bytes read in blocks: the header of each
-// programme, a line per record, the totals, appended to one reserved buffer written at once; the
-// cp1251 text is copied as it stands.
-void writePlainLoop(const fs::path& table, const fs::path& out) {
+// programme, a line per record, the totals, appended to one 1 MB buffer that is written out and reused
+// whenever it fills; the cp1251 text is copied as it stands.
+[[gnu::noinline]] void writePlainLoop(const fs::path& table, const fs::path& out) {
     const pelt::bench::RawTable raw(table, /*headerOnly=*/true);
     const pelt::bench::RawTable::Field& kpkField = raw.field("KPK");
     const pelt::bench::RawTable::Field& nameField = raw.field("NAME");
     const pelt::bench::RawTable::Field& sumField = raw.field("SUMA");
     constexpr std::string_view kKpk = "\xCA\xCF\xCA ", kSubtotal = "\xD0\xE0\xE7\xEE\xEC ",
                                kTotal = "\xD3\xF1\xFC\xEE\xE3\xEE: ";
+    constexpr std::size_t kBlock = 1 << 20;
+    // A record adds at most its bytes, its punctuation and a programme's two lines.
+    const std::size_t most = 3 * (kpkField.size + nameField.size + sumField.size + 32);
+    std::FILE* file = std::fopen(out.c_str(), "wb");
     std::string text;
-    // A line is at most the record's bytes and its punctuation; a programme's lines come on top.
-    text.reserve(raw.records() * (kpkField.size + nameField.size + sumField.size + 32));
+    text.reserve(kBlock + most);
     std::string kpk;
     std::int64_t kpkSum = 0, total = 0, counter = 0;
     bool first = true;
@@ -124,12 +127,15 @@ void writePlainLoop(const fs::path& table, const fs::path& out) {
         text += ' ';
         appendCents(text, amount, 14);
         text += '\n';
+        if (text.size() >= kBlock) {
+            std::fwrite(text.data(), 1, text.size(), file);
+            text.clear();
+        }
     });
     if (!first) subtotal();
     text += kTotal;
     appendCents(text, total);
     text += '\n';
-    std::FILE* file = std::fopen(out.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
 }

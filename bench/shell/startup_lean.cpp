@@ -1,6 +1,7 @@
 // The lean start-up the program's is measured against, written without the program's code and started
 // the same way (in the installation's folder, with the probe preloaded): the data folder read from
-// vuz.ini, the organisations listed by one SELECT in a login window of the same names, and on OK the
+// vuz.ini, the organisations and their parents read by two plain SELECTs and listed in a login window of
+// the same names in the tree's order (by parent, then by their own order), and on OK the
 // chosen organisation's settings and every organisation's folder settings read by a second SELECT
 // before the event loop.
 #include <sqlite3.h>
@@ -10,8 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -51,18 +55,33 @@ int main(int argc, char** argv) {
     layout->addWidget(list);
     layout->addWidget(ok);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT o.pkey, o.napos FROM org o LEFT JOIN hierarchy h ON h.p_child = o.pkey "
-                       "AND h._pelt_deleted = 0 WHERE o._pelt_deleted = 0 ORDER BY h.p_parent, o.iord",
-                       -1, &st, nullptr);
-    // The names added at once, then each item given its key.
-    QStringList names, keys;
+    std::unordered_map<std::string, std::string> parents;
+    sqlite3_prepare_v2(db, "SELECT p_child, p_parent FROM hierarchy WHERE _pelt_deleted = 0", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) parents.emplace(columnText(st, 0), columnText(st, 1));
+    sqlite3_finalize(st);
+    struct Org {
+        const std::string* parent;  // none: a root
+        double order;
+        QString key, name;
+    };
+    std::vector<Org> orgs;
+    sqlite3_prepare_v2(db, "SELECT pkey, napos, iord FROM org WHERE _pelt_deleted = 0", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        keys.append(QString::fromUtf8(columnText(st, 0)));
-        names.append(QString::fromUtf8(columnText(st, 1)));
+        const auto parent = parents.find(columnText(st, 0));
+        orgs.push_back({parent == parents.end() ? nullptr : &parent->second, sqlite3_column_double(st, 2),
+                        QString::fromUtf8(columnText(st, 0)), QString::fromUtf8(columnText(st, 1))});
     }
+    std::stable_sort(orgs.begin(), orgs.end(), [](const Org& a, const Org& b) {
+        if ((a.parent == nullptr) != (b.parent == nullptr)) return a.parent == nullptr;
+        if (a.parent != nullptr && *a.parent != *b.parent) return *a.parent < *b.parent;
+        return a.order < b.order;
+    });
+    // The names added at once, then each item given its key.
+    QStringList names;
+    for (const Org& o : orgs) names.append(o.name);
     list->addItems(names);
-    for (int row = 0; row < keys.size(); ++row) list->item(row)->setData(Qt::UserRole, keys[row]);
+    for (int row = 0; row < static_cast<int>(orgs.size()); ++row)
+        list->item(row)->setData(Qt::UserRole, orgs[static_cast<std::size_t>(row)].key);
     sqlite3_finalize(st);
     QObject::connect(ok, &QPushButton::clicked, &login, &QDialog::accept);
     if (login.exec() != QDialog::Accepted || list->currentItem() == nullptr) return 0;

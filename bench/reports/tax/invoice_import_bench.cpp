@@ -113,7 +113,7 @@ struct GroupHash {
     }
 };
 
-std::vector<Hand> handPass(InvoiceSide side, const std::filesystem::path& posFile,
+[[gnu::noinline]] std::vector<Hand> handPass(InvoiceSide side, const std::filesystem::path& posFile,
                            const std::filesystem::path& balansFile) {
     const std::int64_t wanted = operationOf(side);
     const bool byCounterparty = side == InvoiceSide::Received;

@@ -131,6 +131,31 @@ std::string cellText(const db::FieldDecl& field, const db::Value& value, const C
     return rule.trimText ? std::string(text::trimBlanks(shown)) : shown;
 }
 
+namespace {
+
+std::uint64_t tenPower(int n) {
+    std::uint64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+}  // namespace
+
+std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Value& value,
+                                       const CellRule& rule) {
+    if (value.isEmpty() || !(field.isScaled() || field.type == db::FieldType::Integer)) return std::nullopt;
+    if (rule.crossMark && isCrossMark(value)) return NumberShape{.cross = true};
+    if (!rule.fieldDecimals || !field.isScaled()) return std::nullopt;
+    db::Decimal shown = value.decimal();
+    if (shown.scale() != field.decimals) shown = shown.rescaled(field.decimals);
+    const std::int64_t m = shown.mantissa();
+    const std::uint64_t magnitude = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    // The whole part has at least one digit: "0.05".
+    int digits = shown.scale() + 1;
+    for (std::uint64_t whole = magnitude / tenPower(shown.scale()); whole >= 10; whole /= 10) ++digits;
+    return NumberShape{.negative = m < 0, .digits = digits, .point = shown.scale() > 0};
+}
+
 CellRead readCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {
     const std::string_view text = text::trimBlanks(typed);
     if (field.isText()) {

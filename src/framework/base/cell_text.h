@@ -38,6 +38,18 @@ inline constexpr CellRule kReportCells{.logical = LogicalText::Digits,
                                        .trimText = true};
 
 std::string cellText(const db::FieldDecl& field, const db::Value& value, const CellRule& rule = kFormCells);
+
+// How the number that cellText shows is made up, told without writing it: the cross mark, or the sign,
+// the digits and the point. nullopt where cellText shows no number under the rule's field decimals (a
+// text, a date, a logical value, a blank, or a number shown with every decimal it holds).
+struct NumberShape {
+    bool cross = false;
+    bool negative = false;
+    int digits = 0;
+    bool point = false;
+};
+std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Value& value,
+                                       const CellRule& rule);
 // A typed text read for a field: its value, or why it is none.
 struct CellRead {
     std::optional<db::Value> value;

@@ -92,9 +92,18 @@ std::vector<std::string> amountFields(const db::TableDecl& decl) {
 }
 
 void sortByRowNumber(std::vector<db::Record>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
-        return wholeOf(a["nstr"]) < wholeOf(b["nstr"]);
-    });
+    // Each row's number read once; rows already in order (as a table mostly gives them) stay put.
+    db::FieldPositions nstr({"nstr"});
+    std::vector<std::pair<std::int64_t, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(wholeOf(rows[i].at(nstr.of(rows[i])[0])), i);
+    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(keys.begin(), keys.end(), byNumber)) return;
+    std::stable_sort(keys.begin(), keys.end(), byNumber);
+    std::vector<db::Record> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+    rows = std::move(sorted);
 }
 
 }  // namespace pelt::framework::report

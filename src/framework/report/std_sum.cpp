@@ -41,8 +41,11 @@ struct Column {
 // `apart[i][c]`: how much of row i's cell c is set-apart amounts, carried up with the cell.
 using ApartShares = std::vector<std::vector<db::Decimal>>;
 
+// The fields a roll-up reads: KPK, KEKV and row number, then the summed columns.
+constexpr std::size_t kKpk = 0, kKekv = 1, kNstr = 2, kFirstColumn = 3;
+
 void rollUpLevel(int level, std::vector<db::Record>& rows, ApartShares& apart, std::vector<Column>& cols,
-                 std::int64_t kpk, const SumRules& rules) {
+                 db::FieldPositions& fields, std::int64_t kpk, const SumRules& rules) {
     const std::int64_t unit = powerOf10(level);
     const bool isForm44 = rules.report == "form44";
     const bool isForm71 = rules.report == "form7km_1";
@@ -53,16 +56,17 @@ void rollUpLevel(int level, std::vector<db::Record>& rows, ApartShares& apart, s
     }
     for (std::size_t i = rows.size(); i-- > 0;) {
         db::Record& r = rows[i];
-        if (wholeOf(r["kpk"]) != kpk) continue;
-        const std::int64_t code = wholeOf(r["kekv"]);
-        const std::int64_t nstr = wholeOf(r["nstr"]);
+        const std::vector<std::size_t>& at = fields.of(r);
+        if (wholeOf(r.at(at[kKpk])) != kpk) continue;
+        const std::int64_t code = wholeOf(r.at(at[kKekv]));
+        const std::int64_t nstr = wholeOf(r.at(at[kNstr]));
         const bool closing = code % (unit * 10) == 0;
         const bool child = !closing && code % unit == 0 && !(isForm44 && (nstr == 20 || nstr == 30));
         const bool setApart = !isForm44 && isSetApart(rules.report, code);
         if (child) {
             for (std::size_t k = 0; k < cols.size(); ++k) {
                 Column& c = cols[k];
-                const db::Value& cell = r[c.name];
+                const db::Value& cell = r.at(at[kFirstColumn + k]);
                 if (isCrossCell(cell) || !CheckSpecific_NOTSUM(rules.report, c.name, code)) continue;
                 const db::Decimal v = amountOf(cell);
                 c.acc += v;
@@ -73,7 +77,7 @@ void rollUpLevel(int level, std::vector<db::Record>& rows, ApartShares& apart, s
         } else if (closing) {
             for (std::size_t k = 0; k < cols.size(); ++k) {
                 Column& c = cols[k];
-                db::Value& cell = r[c.name];
+                db::Value& cell = r.at(at[kFirstColumn + k]);
                 if (c.touched && !isCrossCell(cell) && CheckSpecific(rules, c.name, code)) {
                     // Each set-apart amount enters row 10 once; KEKV 3000 gives back only the
                     // lending inside its own group.
@@ -129,12 +133,15 @@ bool CheckSpecific_NOTSUM(std::string_view report, std::string_view column, std:
 void DoStdSum(int digits, std::vector<db::Record>& rows, std::span<const std::string> columns,
               std::int64_t kpk, const SumRules& rules) {
     std::vector<Column> cols;
+    std::vector<std::string> read = {"kpk", "kekv", "nstr"};
     for (const std::string& name : columns) {
         cols.emplace_back();
         cols.back().name = name;
+        read.push_back(name);
     }
+    db::FieldPositions fields(std::move(read));
     ApartShares apart(rows.size(), std::vector<db::Decimal>(cols.size()));
-    for (int level = 0; level < digits; ++level) rollUpLevel(level, rows, apart, cols, kpk, rules);
+    for (int level = 0; level < digits; ++level) rollUpLevel(level, rows, apart, cols, fields, kpk, rules);
     code5000Step(rows, rules.report);
 }
 

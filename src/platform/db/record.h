@@ -70,4 +70,25 @@ private:
     bool deleted_ = false;
 };
 
+// The positions of some fields in records, looked up once for a layout and again only when a record of
+// another layout comes: a pass over many rows reads its fields by position, not by name.
+class FieldPositions {
+public:
+    explicit FieldPositions(std::vector<std::string> names) : names_(std::move(names)) {}
+    // The positions of the names in `record`'s layout, in their order; DbError for a missing field.
+    const std::vector<std::size_t>& of(const Record& record) {
+        if (&record.layout() != layout_) {
+            at_.clear();
+            for (const std::string& name : names_) at_.push_back(record.layout().at(name));
+            layout_ = &record.layout();
+        }
+        return at_;
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::size_t> at_;
+    const Layout* layout_ = nullptr;
+};
+
 }  // namespace pelt::db

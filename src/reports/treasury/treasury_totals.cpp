@@ -27,10 +27,12 @@ std::vector<db::Record> shownRows(const db::Table& table, const ReportCondition&
 void writeBack(db::Table& table, const std::vector<db::Record>& rows, const std::vector<db::Record>& before,
                std::span<const std::string> columns) {
     db::Transaction tx(table.container());
+    db::FieldPositions fields({columns.begin(), columns.end()});
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::size_t>& at = fields.of(rows[i]);
         db::FieldValues changed;
-        for (const std::string& c : columns)
-            if (!(rows[i][c] == before[i][c])) changed.emplace_back(c, rows[i][c]);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!(rows[i].at(at[c]) == before[i].at(at[c]))) changed.emplace_back(columns[c], rows[i].at(at[c]));
         if (!changed.empty()) table.update(rows[i].recno(), changed);
     }
     tx.commit();
@@ -59,8 +61,12 @@ int classOf(const TypeClasses& classes, std::int64_t reportType) {
 }
 
 std::vector<db::Record> rowsOfClasses(const db::Table& table, const ReportCondition& condition,
-                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass) {
-    std::vector<db::Record> rows = table.fetch(condition.toQuery(table.decl()));
+                                      const TypeClasses& classes, const std::function<bool(int)>& takeClass,
+                                      std::vector<std::string> fields) {
+    db::Query query = condition.toQuery(table.decl());
+    if (!fields.empty()) fields.emplace_back("p_adi_tp");
+    query.fields = std::move(fields);
+    std::vector<db::Record> rows = table.fetch(query);
     std::erase_if(rows, [&](const db::Record& r) {
         const auto found = classes.find(wholeOf(r["p_adi_tp"]));
         return found == classes.end() || !takeClass(found->second);
@@ -94,12 +100,32 @@ void putBack(db::Table& table, const std::vector<db::Record>& rows, std::span<co
 }
 
 void rollUpCopy(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,
-                std::int64_t kpk, int planRepl) {
-    std::vector<db::Record> rows = shownRows(table, shown);
+                std::int64_t kpk, int planRepl, const framework::report::BalanceFormula* balance) {
+    // Only the fields the roll-up, the balance and the limit step read.
+    db::Query query = shown.toQuery(table.decl());
+    query.fields = {"kpk", "kekv", "nstr"};
+    query.fields.insert(query.fields.end(), columns.begin(), columns.end());
+    for (const char* limit : {"sum_lim", "lim"})
+        if (table.decl().find(limit) != nullptr) query.fields.emplace_back(limit);
+    if (balance != nullptr) {
+        query.fields.push_back(balance->target);
+        for (const auto& term : balance->terms) query.fields.push_back(term.first);
+    }
+    std::ranges::sort(query.fields);
+    query.fields.erase(std::unique(query.fields.begin(), query.fields.end()), query.fields.end());
+    std::vector<db::Record> rows = table.fetch(query);
+    framework::report::sortByRowNumber(rows);
     const std::vector<db::Record> before = rows;
+    std::vector<std::string> written(columns.begin(), columns.end());
+    if (balance != nullptr) {
+        for (db::Record& r : rows)
+            if (const std::optional<db::Decimal> b = framework::report::balanceOf(r, *balance)) r[balance->target] = *b;
+        if (std::find(written.begin(), written.end(), balance->target) == written.end())
+            written.push_back(balance->target);
+    }
     framework::report::DoStdSum(4, rows, columns, kpk,
                                 {.report = db::lowerName(table.decl().name), .planRepl = planRepl});
-    writeBack(table, rows, before, columns);
+    writeBack(table, rows, before, written);
 }
 
 void form41TotalRow(db::Table& table, const ReportCondition& shown, std::span<const std::string> columns,

@@ -1,6 +1,7 @@
 // A small report form declared here over its own table of a regenerated report database: the window
 // inserts the row book's rows, rolls them up, shows the cross marks and drives the toolbars and the
 // closing steps.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include "framework/rules/rule_tables.h"
 #include "framework/rules/ui/report_check_link.h"
 #include "platform/db/container.h"
+#include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "schema/reference_books.h"
 #include "schema/report_schema.h"
@@ -112,6 +114,29 @@ const std::vector<ui::GridColumn> kColumns = {
 
 QString cell(ui::ReportFormWindow& w, int row, int column) {
     return w.model().data(w.model().index(row, column)).toString();
+}
+
+constexpr int kWidest = 320;  // a column wider than this wraps
+
+// The widths Qt gives the window's columns when it lays out the header and every cell of every row,
+// at most kWidest.
+std::vector<int> widthsOfEveryCell(ui::ReportFormWindow& w) {
+    QTableView all;
+    all.setFont(w.grid().font());
+    all.horizontalHeader()->setFont(w.grid().horizontalHeader()->font());
+    all.setModel(&w.model());
+    all.setWordWrap(w.grid().wordWrap());
+    all.horizontalHeader()->setResizeContentsPrecision(-1);
+    all.resizeColumnsToContents();
+    std::vector<int> widths;
+    for (int c = 0; c < w.model().columnCount(); ++c) widths.push_back(std::min(all.columnWidth(c), kWidest));
+    return widths;
+}
+
+std::vector<int> widthsOf(ui::ReportFormWindow& w) {
+    std::vector<int> widths;
+    for (int c = 0; c < w.model().columnCount(); ++c) widths.push_back(w.grid().columnWidth(c));
+    return widths;
 }
 
 }  // namespace
@@ -222,6 +247,65 @@ private slots:
         messages->shown.clear();
         QVERIFY(bars.click(B::cmdRound));
         QVERIFY(messages->shown.empty());
+    }
+
+    // A report of 1,500 rows whose widest values stand in its last row: each column is as wide as its
+    // header and its widest value need, no wider. 40 narrow letters are narrower than 20 wide ones.
+    void columnsFitEveryRowOfALongReport() {
+        SmallReportDb data;
+        db::Inserter rows(*data.report, {"datvz", "kpk", "kekv", "nstr", "p_adi_tp", "d_m", "m_k", "cnamem",
+                                         "sum_a", "sum_b"});
+        std::string wide;
+        for (int k = 0; k < 20; ++k) wide += "Щ";
+        for (int i = 1; i <= 1500; ++i) {
+            const bool last = i == 1500;
+            rows.add({db::DateText{"2011-06-30"}, 5, 5000 + i, i, 1, 1, 1, last ? wide : std::string(40, 'i'),
+                      db::Decimal::fromMantissa(last ? -9876543210 : 100 * i, 2),
+                      last ? db::Decimal(-1) : db::Decimal::fromMantissa(i, 2)});
+        }
+        rows.finish();
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {}, {{"cnamem", "Назва"}, kColumns[0], kColumns[2], kColumns[3]});
+        QCOMPARE(window.model().rowCount(), 1500);
+        QCOMPARE(cell(window, 1499, 2), QString("-98765432.10"));
+        QCOMPARE(cell(window, 1499, 3), QString("X"));
+        const std::vector<int> expected = widthsOfEveryCell(window);
+        const QFontMetrics metrics(window.grid().font());
+        QVERIFY(expected[0] > metrics.horizontalAdvance(QString(40, QLatin1Char('i'))));
+        QCOMPARE(widthsOf(window), expected);
+    }
+
+    // Typed and totalled values wider than their column widen it to what they need; a refresh, or
+    // values that narrow again, leave the widths as they are.
+    void widthsFollowTypedAndTotalledValuesAndStayOverRefreshes() {
+        SmallReportDb data;
+        auto form = data.form();
+        ui::ReportFormWindow window(*form, {}, kColumns);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.cmdAddList->click();
+        auto& m = window.model();
+        QCOMPARE(m.rowCount(), 4);
+        QCOMPARE(widthsOf(window), widthsOfEveryCell(window));
+
+        QVERIFY(m.setData(m.index(2, 2), "3333333.33"));
+        QVERIFY(m.setData(m.index(3, 2), "6666666.67"));
+        QCOMPARE(widthsOf(window), widthsOfEveryCell(window));
+        const std::vector<int> typed = widthsOf(window);
+
+        QTest::keyClick(&window.grid(), Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(cell(window, 0, 2), QString("10000000.00"));
+        QCOMPARE(widthsOf(window), widthsOfEveryCell(window));
+        const std::vector<int> totalled = widthsOf(window);
+        QVERIFY(totalled[2] > typed[2]);
+
+        window.refresh();
+        QCOMPARE(widthsOf(window), totalled);
+        QVERIFY(m.setData(m.index(2, 2), "1"));
+        QVERIFY(m.setData(m.index(3, 2), "2"));
+        QTest::keyClick(&window.grid(), Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(cell(window, 0, 2), QString("3.00"));
+        QCOMPARE(widthsOf(window), totalled);
     }
 
     // The name column takes whatever width the grid has beside the other columns, as the window grows.

@@ -59,6 +59,12 @@ const db::Record* RowGridModel::rowAt(int row) const {
     return &rows_[static_cast<std::size_t>(row)];
 }
 
+const db::FieldDecl* RowGridModel::shownField(int section) const {
+    const GridColumnDecl& shown = column(section);
+    if (shown.field.empty() || shown.text || shown.checkBox) return nullptr;
+    return &decl_->field(shown.field);
+}
+
 std::optional<std::int64_t> RowGridModel::recnoAt(int row) const {
     if (const db::Record* record = rowAt(row)) return record->recno();
     return std::nullopt;

@@ -61,6 +61,9 @@ public:
     const std::vector<GridColumnDecl>& columns() const { return columns_; }
     const GridColumnDecl& column(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
     const db::Record* rowAt(int row) const;
+    // The field a column shows as the rule shows it; nullptr for a computed or a check-box column.
+    const db::FieldDecl* shownField(int section) const;
+    const CellRule& cellRule() const { return options_.cells; }
     std::optional<std::int64_t> recnoAt(int row) const;
     // -1 for a record that is not shown.
     int rowOf(std::int64_t recno) const;

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include <QDate>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "framework/base/ui/column_fit.h"
 #include "framework/print/ui/print_document.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
@@ -132,30 +134,37 @@ void ReportFormWindow::refresh() {
     const QModelIndex was = grid_->currentIndex();
     const std::optional<std::int64_t> recno = model_.recnoAt(was.row());
     model_.reload(form_.condition(), form_.decl().m == RowMode::Grouped);
+    if (model_.rowCount() == 0) sized_ = false;
+    if (model_.rowCount() > 0 && !sized_) {
+        // The columns take the width of their headers and values once the report has rows.
+        const QHeaderView& header = *grid_->horizontalHeader();
+        std::vector<int> headers;
+        for (int c = 0; c < model_.columnCount(); ++c) headers.push_back(std::min(header.sectionSizeHint(c), kWidest));
+        const std::vector<int> widths = fittedColumnWidths(*grid_, model_, headers, kWidest);
+        for (int c = 0; c < model_.columnCount(); ++c) grid_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+        sized_ = true;
+        giveSpareWidthToName();
+    } else {
+        widenToValues();
+    }
     if (model_.rowCount() > 0) keepCursor(was, recno);
-    widenToValues();
     refreshInfo();
 }
 
 void ReportFormWindow::keepCursor(const QModelIndex& was, std::optional<std::int64_t> recno) {
-    if (!fitted_) {
-        // The columns take the width of their headers and values once the report has rows.
-        fitted_ = true;
-        grid_->resizeColumnsToContents();
-        for (int c = 0; c < model_.columnCount(); ++c)
-            if (grid_->columnWidth(c) > kWidest) grid_->setColumnWidth(c, kWidest);
-    }
     int row = recno ? model_.rowOf(*recno) : -1;
     if (row < 0) row = std::clamp(was.row(), 0, model_.rowCount() - 1);
     grid_->setCurrentIndex(model_.index(row, std::max(was.column(), 0)));
 }
 
 void ReportFormWindow::widenToValues() {
-    for (int c = 0; c < model_.columnCount(); ++c) {
-        const int was = grid_->columnWidth(c);
-        grid_->resizeColumnToContents(c);
-        grid_->setColumnWidth(c, std::max(was, std::min(grid_->columnWidth(c), kWidest)));
-    }
+    if (!sized_) return;
+    std::vector<int> were;
+    for (int c = 0; c < model_.columnCount(); ++c) were.push_back(grid_->columnWidth(c));
+    const std::vector<int> needed = fittedColumnWidths(*grid_, model_, were, kWidest);
+    for (int c = 0; c < model_.columnCount(); ++c)
+        if (needed[static_cast<std::size_t>(c)] > were[static_cast<std::size_t>(c)])
+            grid_->setColumnWidth(c, needed[static_cast<std::size_t>(c)]);
     giveSpareWidthToName();
 }
 

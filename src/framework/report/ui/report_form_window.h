@@ -101,7 +101,8 @@ private:
     void refreshInfo();
     // The name column takes the width the grid has to spare beside the other columns.
     void giveSpareWidthToName();
-    // A column narrower than its values (typed or totalled since it was sized) grows to them.
+    // A column narrower than its values (typed or totalled since it was sized) grows to them; none
+    // narrows, so the widths stay over refreshes.
     void widenToValues();
     void insertRows();
     void addList();
@@ -120,7 +121,7 @@ private:
     RowPicker picker_;
     ReportGridModel model_;
     bool placed_ = false;
-    bool fitted_ = false;  // the columns fitted to the first rows shown
+    bool sized_ = false;  // the columns were fitted to the rows
     bool runCheck_ = false;
     FrozenTableView* grid_ = nullptr;
     QLabel* lblCode_ = nullptr;

@@ -29,10 +29,13 @@ void form2Totals(TreasuryForm& f, db::Table& t, const ReportCondition& shown) {
     }
     const TypeClasses types = f.classes();
     if (f.env().planRepl == 1 && summaryClass(3, classOf(types, code)))
-        limitTotal(
-            t, rowsOfClasses(t, f.periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); }));
-    framework::report::seterest(t, shown, "sum_ostn", "sum_fin", "sum_kas", "sum_ostkr", 0);
-    rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl);
+        limitTotal(t, rowsOfClasses(
+                          t, f.periodOf(id.nkpk), types, [](int cls) { return summaryClass(3, cls); },
+                          {"nstr", "sum_lim"}));
+    // The remainders (opening + received - spent) on the same copy the roll-up totals.
+    const framework::report::BalanceFormula remainder{
+        "sum_ostkr", {{"sum_ostn", 1}, {"sum_fin", 1}, {"sum_kas", -1}}, true};
+    rollUpCopy(t, shown, columns, id.nkpk, f.env().planRepl, &remainder);
 }
 
 bool form2LimitKekv(const db::Record& r, const ReportIdentity&) {

@@ -1,0 +1,166 @@
+#include "framework/base/ui/column_fit.h"
+
+#include <QFontMetricsF>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/base/cell_text.h"
+#include "platform/text/trim.h"
+
+namespace pelt::framework {
+namespace {
+
+// The advances of one font's characters, those below U+0500 (Latin and Cyrillic) kept once read.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics_(font) {
+        kept_.fill(-1);
+        for (char32_t d = U'0'; d <= U'9'; ++d) digit_ = std::max(digit_, of(d));
+    }
+    double of(char32_t c) {
+        if (c >= kept_.size()) return metrics_.horizontalAdvance(QString::fromUcs4(&c, 1));
+        double& kept = kept_[c];
+        if (kept < 0) kept = metrics_.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        return kept;
+    }
+    double number(const NumberShape& shape) {
+        if (shape.cross) return of(U'X');
+        return (shape.negative ? of(U'-') : 0) + shape.digits * digit_ + (shape.point ? of(U'.') : 0);
+    }
+    double utf8(std::string_view text) {
+        double sum = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            char32_t c = length == 1 ? b : b & (0xFF >> (length + 1));
+            for (int k = 1; k < length && i + k < text.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            sum += of(c);
+            i += length;
+        }
+        return sum;
+    }
+    double utf16(const QString& text) {
+        double sum = 0;
+        for (const char32_t c : text.toUcs4()) sum += of(c);
+        return sum;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    std::array<double, 0x500> kept_{};
+    double digit_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// One column's measuring: the delegate adds the same margins to every cell, learnt from the first
+// row's cell and from every cell measured after it; a cell is measured only when its bound and the
+// margins pass the widest measured so far, in the order of the bounds.
+class ColumnFit {
+public:
+    ColumnFit(const QTableView& grid, const RowGridModel& model, Advances& advances, int column, int floor,
+              int widest)
+        : grid_(grid), model_(model), advances_(advances), column_(column), best_(floor), widest_(widest) {
+        if (open() && model.rowCount() > 0) measure(0);
+    }
+    bool open() const { return best_ < widest_; }
+    void offer(float bound, int row) {
+        if (reach(bound) + margins_ > best_) passing_.emplace_back(bound, row);
+    }
+    // The width; `offerAll` offers every cell again, for margins that grew past those first learnt.
+    int width(const std::function<void(ColumnFit&)>& offerAll) {
+        for (;;) {
+            const int learnt = margins_;
+            std::sort(passing_.begin(), passing_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [bound, r] : passing_) {
+                if (!open() || reach(bound) + margins_ <= best_) break;
+                measure(r);
+            }
+            if (margins_ == learnt || !open()) return best_;
+            passing_.clear();
+            offerAll(*this);
+        }
+    }
+
+private:
+    static int reach(float bound) { return static_cast<int>(std::ceil(bound)); }
+    void measure(int r) {
+        const QModelIndex index = model_.index(r, column_);
+        const QString shown = index.data().toString();
+        if (measured_.contains(shown)) return;
+        measured_.insert(shown);
+        const int width = grid_.sizeHintForIndex(index).width() + (grid_.showGrid() ? 1 : 0);
+        const int own = width - reach(static_cast<float>(advances_.utf16(shown)));
+        margins_ = measured_.size() == 1 ? own : std::max(margins_, own);
+        best_ = std::max(best_, std::min(width, widest_));
+    }
+
+    const QTableView& grid_;
+    const RowGridModel& model_;
+    Advances& advances_;
+    int column_, best_, widest_;
+    int margins_ = 0;
+    QSet<QString> measured_;
+    std::vector<std::pair<float, int>> passing_;
+};
+
+}  // namespace
+
+std::vector<int> fittedColumnWidths(const QTableView& grid, const RowGridModel& model,
+                                    const std::vector<int>& floors, int widest) {
+    const int rows = model.rowCount();
+    const auto columns = static_cast<int>(floors.size());
+    Advances advances(grid.font());
+    const CellRule& rule = model.cellRule();
+    std::vector<const db::FieldDecl*> fields;
+    std::vector<std::string> names;
+    std::vector<std::size_t> slot;  // a field column's place among the names
+    std::vector<ColumnFit> fits;
+    std::vector<int> open;  // the columns not yet at the widest
+    for (int c = 0; c < columns; ++c) {
+        fields.push_back(model.shownField(c));
+        slot.push_back(names.size());
+        if (fields.back() != nullptr) names.push_back(model.column(c).field);
+        fits.emplace_back(grid, model, advances, c, floors[static_cast<std::size_t>(c)], widest);
+        if (fits.back().open()) open.push_back(c);
+    }
+    db::FieldPositions positions(names);
+    // A cell's bound: the sum of its characters' advances.
+    const auto boundOf = [&](int r, int c, const db::Record& row, const std::vector<std::size_t>& at) {
+        const db::FieldDecl* field = fields[static_cast<std::size_t>(c)];
+        if (field == nullptr) return advances.utf16(model.index(r, c).data().toString());
+        const db::Value& value = row.at(at[slot[static_cast<std::size_t>(c)]]);
+        if (value.isEmpty()) return 0.0;
+        if (const auto shape = numberShape(*field, value, rule)) return advances.number(*shape);
+        if (field->isText()) return advances.utf8(text::trimBlanks(value.text()));
+        return advances.utf16(model.index(r, c).data().toString());
+    };
+    // Every row's cells offered in one pass over the rows.
+    for (int r = 0; r < rows && !open.empty(); ++r) {
+        const db::Record& row = *model.rowAt(r);
+        const std::vector<std::size_t>& at = positions.of(row);
+        for (const int c : open)
+            fits[static_cast<std::size_t>(c)].offer(static_cast<float>(boundOf(r, c, row, at)), r);
+    }
+    std::vector<int> widths;
+    for (int c = 0; c < columns; ++c)
+        widths.push_back(fits[static_cast<std::size_t>(c)].width([&](ColumnFit& fit) {
+            for (int r = 0; r < rows; ++r) {
+                const db::Record& row = *model.rowAt(r);
+                fit.offer(static_cast<float>(boundOf(r, c, row, positions.of(row))), r);
+            }
+        }));
+    return widths;
+}
+
+}  // namespace pelt::framework
