@@ -8,4 +8,10 @@ class MainWindow;
 
 void registerOutputForms(FormRegistry& forms, MainWindow& window);
 
+// The declaration whose print columns the batch print heads a catalogue table with: the treasury form on
+// that table, a report form registered with its declaration, a report register, the balance or an annual
+// form; null for none.
+const framework::report::FormDeclaration* printedDeclarationOf(const FormRegistry& forms,
+                                                               std::string_view table);
+
 }  // namespace pelt::app

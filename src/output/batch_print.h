@@ -52,7 +52,8 @@ bool totalsAllProgrammes(std::string_view table);
 // The rows of `decl` at the date (and kind, when the table has m_k), joined with the programme book
 // (when it has kpk) and the report-type book; deleted rows are left out. The seven treasury tables get
 // their all-programme rows first: per type, budget kind, period kind, recipients, material kind and row
-// number, the sum of each amount cell (numeric, 10 or more wide) and -1 where the cells are crossed.
+// number, the sum of each amount cell (numeric, 10 or more wide) and -1 where the cells are crossed; a
+// report type with no programme's rows gives its stored all-programme rows (kpk -1) instead.
 PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date date, int kind);
 
 // Sets gr = 1 on the last `count` print rows (all of them when there are fewer).

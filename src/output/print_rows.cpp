@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "framework/print/heading_words.h"
 #include "framework/report/cells.h"
@@ -286,19 +287,26 @@ PrintRows printRows(db::Container& report, const db::TableDecl& decl, text::Date
     condition.add("datvz", db::DateText{text::toStorageText(date)});
     if (has(decl, "m_k")) condition.add("m_k", kind);
     const db::Table table(report, decl);
-    // The all-programme rows are summed here; stored ones (the book holds -1) would count twice.
+    // The all-programme rows are summed here from the programmes' rows; stored ones (the book holds -1)
+    // would count twice. A report type kept only for all programmes prints its stored rows.
     const bool summedHere = byProgramme && totalsAllProgrammes(decl.name);
-    std::vector<db::Record> rows;
+    std::vector<db::Record> rows, stored;
     for (db::Record& r : table.fetch(condition.toQuery(decl))) {
         const auto& layout = r.layout();
         const std::int64_t kpk = byProgramme ? wholeOf(r.at(layout.at("kpk"))) : 0;
-        if (byProgramme && (!books.programmes.contains(kpk) || (summedHere && kpk == -1))) continue;
+        if (byProgramme && !books.programmes.contains(kpk)) continue;
         if (!books.types.contains(wholeOf(r.at(layout.at("p_adi_tp"))))) continue;
-        rows.push_back(std::move(r));
+        (summedHere && kpk == -1 ? stored : rows).push_back(std::move(r));
     }
     sortBy(rows, keysOf(decl, true));
     if (summedHere) {
         std::vector<db::Record> all = allProgrammeRows(decl, rows);
+        std::set<std::int64_t> summedTypes;
+        for (const db::Record& r : rows) summedTypes.insert(wholeOf(r["p_adi_tp"]));
+        std::erase_if(stored,
+                      [&](const db::Record& r) { return summedTypes.contains(wholeOf(r["p_adi_tp"])); });
+        all.insert(all.end(), stored.begin(), stored.end());
+        sortBy(all, keysOf(decl, false));
         all.insert(all.end(), rows.begin(), rows.end());
         rows = std::move(all);
     }

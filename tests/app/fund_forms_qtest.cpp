@@ -289,6 +289,10 @@ private slots:
         QVERIFY(part != nullptr);
         for (auto [box, typed] : {std::pair{"rsum1", "120000"}, {"rsum13", "2000"}, {"ssum1", "1500"}})
             type(part->box(box), typed);
+        // Wide amounts in the other quarters narrow the rate columns: "2,2%" still stays whole.
+        for (const char* box :
+             {"rsum4", "rsum16", "ssum4", "rsum7", "rsum19", "ssum7", "rsum10", "rsum22", "ssum10"})
+            type(part->box(box), "123456.78");
         const auto pages =
             printedPages(*part->cmdRep, QString::fromStdString((r.dir / "straxx.pdf").string()));
         const std::string insured = "застрахованих ";
@@ -302,8 +306,8 @@ private slots:
                 "1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для 1,6% 2,2% для",
                 insured + insured + insured + insured + "застрахованих",
                 persons + persons + persons + persons + "осіб",
-                "1-й місяць 120000.00 2000.00 1500.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
-                "0.00 0.00",
+                "1-й місяць 120000.00 2000.00 1500.00 123456.78 123456.78 123456.78 123456.78 123456.78 "
+                "123456.78 123456.78 123456.78 123456.78 0.00 0.00 0.00",
             }));
         QCOMPARE(
             printedLines(pages, "Показники"),

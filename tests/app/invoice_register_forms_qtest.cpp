@@ -3,12 +3,16 @@
 // register written as the J12 declaration from the XML dialog.
 #include <fmt/format.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "app/command_handler.h"
@@ -57,6 +61,21 @@ void pick(QTableView& grid, int row, int column, const QString& shown) {
 QPushButton* buttonOf(QWidget* w, const char* name) {
     return w->findChild<QPushButton*>(QString::fromLatin1(name));
 }
+
+// The demo installation, made ready by `prepare`, and the registers registered on a shown main window.
+struct Registers {
+    test::TempDir dir;
+    app::FormRegistry forms;
+    std::unique_ptr<app::MainWindow> main;
+    explicit Registers(const std::function<void()>& prepare = {}) {
+        app::registerAllReportTables();
+        test::openDemoInstallation(dir.path());
+        if (prepare) prepare();
+        main = std::make_unique<app::MainWindow>();
+        main->show();
+        app::registerInvoiceRegisterForms(forms, *main);
+    }
+};
 
 }  // namespace
 
@@ -286,18 +305,41 @@ private slots:
         }
     }
 
-    void receivedInvoicesImportOnceThroughTheDialog() {
-        test::TempDir dir;
-        app::registerAllReportTables();
-        test::openDemoInstallation(dir.path());
-        const text::Date today = shell::today();
-        reports::tax::writeDemoInvoices(shell::appState().lcfileini, today.year, today.month);
-        app::MainWindow main;
-        main.show();
-        app::FormRegistry forms;
-        app::registerInvoiceRegisterForms(forms, main);
+    // The section's print proposes a PDF named by the register and the last day of the period printed.
+    void theSectionsPrintProposesAPdfOfItsPeriod() {
+        Registers r;
         test::ScopedMessages messages;
-        QWidget* window = forms.open("t_1", {}, nullptr);
+        QWidget* window = r.forms.open("t_2", {}, nullptr);
+        QVERIFY(window != nullptr);
+        auto* set = window->findChild<framework::vqformset*>();
+        buttonOf(window, "cmdPrint")->click();
+        vqform* dialog = set->form("vqform_rep");
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("01/12/2026"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("31/12/2026"));
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* preview = qobject_cast<QDialog*>(w);
+                    preview != nullptr && preview->isVisible() && w->inherits("QPrintPreviewDialog"))
+                    preview->reject();
+        });
+        closer.start(20);
+        buttonOf(dialog, "cmdSection")->click();
+        closer.stop();
+        // The register's print, from the register window.
+        const QString proposed = print::proposedPdfPath(set->Vqform12());
+        QVERIFY2(proposed.endsWith(QStringLiteral("/РОЗДІЛ_І._ВИДАНІ_ПОДАТКОВІ_НАКЛАДНІ_2026-12-31.pdf")),
+                 qPrintable(proposed));
+        window->close();
+    }
+
+    void receivedInvoicesImportOnceThroughTheDialog() {
+        const text::Date today = shell::today();
+        Registers r(
+            [&] { reports::tax::writeDemoInvoices(shell::appState().lcfileini, today.year, today.month); });
+        test::ScopedMessages messages;
+        QWidget* window = r.forms.open("t_1", {}, nullptr);
         QVERIFY(window != nullptr);
         auto* set = window->findChild<framework::vqformset*>();
         buttonOf(window, "cmdImport")->click();

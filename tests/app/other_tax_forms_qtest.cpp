@@ -397,6 +397,9 @@ private slots:
         set->total();
         QCOMPARE(model.index(4, 2).data().toString(), QStringLiteral("X"));
         QCOMPARE(model.index(4, 3).data().toString(), QStringLiteral("200.00"));
+        const auto right = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(), right);
+        QVERIFY(!model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
         set->takeHeader();
         QCOMPARE(set->part1()->box("c1")->text(), QStringLiteral("Університет"));
         QCOMPARE(set->part1()->box("c2")->text(), QStringLiteral("вул. Січова, 5"));
@@ -413,6 +416,10 @@ private slots:
         QCOMPARE(rows.rowCount(), 2);
         QVERIFY(rows.setData(rows.index(0, 1), QStringLiteral("Петренко"), Qt::EditRole));
         QVERIFY(rows.setData(rows.index(0, 5), QStringLiteral("15.03.2011 - 20.03.2011"), Qt::EditRole));
+        // The days and amounts of part 2 stand to the right, the name to the left.
+        for (int column = 6; column <= 9; ++column)
+            QCOMPARE(rows.index(0, column).data(Qt::TextAlignmentRole).toInt(), right);
+        QVERIFY(!rows.index(0, 1).data(Qt::TextAlignmentRole).isValid());
         QVERIFY(rows.setData(rows.index(1, 0), QStringLiteral("9999"), Qt::EditRole));
         set->part2()->grid()->setCurrentIndex(rows.index(1, 0));
         set->deleteRow();

@@ -34,6 +34,7 @@ struct Registered {
         app::registerAllReportTables();
         test::openDemoInstallation(dir.path());
         main = std::make_unique<app::MainWindow>();
+        main->resize(1366, 768);
         main->show();
         app::registerVatForms(forms, *main);
     }
@@ -187,6 +188,9 @@ private slots:
         };
         QCOMPARE(box("h9")->text(), QStringLiteral("Університет"));
         QCOMPARE(box("h3")->text(), QStringLiteral("2009"));
+        // The address shows whole in its box, beside the postal index, telephone, fax and e-mail.
+        QCOMPARE(box("h18")->text(), QStringLiteral("49005, м. Дніпро, просп. Гагаріна, 4"));
+        QVERIFY(box("h18")->width() >= box("h18")->fontMetrics().horizontalAdvance(box("h18")->text()) + 8);
         box("h21")->clear();
         press(filling, "Взять из Ворлена");
         db::Container reports = r.reports();

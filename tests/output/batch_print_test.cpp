@@ -155,6 +155,26 @@ TEST_F(BatchPrint, AllProgrammeRowsLeadAndKeepCrossMarks) {
     EXPECT_EQ(rows.nmax, 20);
 }
 
+TEST_F(BatchPrint, AReportTypeKeptOnlyForAllProgrammesPrintsItsStoredRowsOnce) {
+    db::Table(report_, schema::kpk()).insert(db::FieldValues{{"kpk", -1}, {"ckpk", "Усі КПК разом"}});
+    db::Table(report_, schema::adi_tp()).insert(db::FieldValues{{"uid", 2}, {"cname", "Спеціальний фонд"}});
+    // Type 1 kept only for all programmes; type 2 for a programme and, stored beside it, for all of them.
+    add41(-1, 20, "3", "-1");
+    add41(-1, 10, "120.75", "15");
+    add41(12, 10, "5", "5", "2011-03-31", 1, 2);
+    add41(-1, 10, "999", "999", "2011-03-31", 1, 2);
+
+    const PrintRows rows = printRows(report_, form41(), {2011, 3, 31}, 1);
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < rows.rows.size(); ++i)
+        got.push_back(amountAt(rows, i, "kpk") + " " + amountAt(rows, i, "p_adi_tp") + " " +
+                      amountAt(rows, i, "nstr") + " " + amountAt(rows, i, "f1", 2) + " " +
+                      amountAt(rows, i, "f2", 2) + " " + textAt(rows, i, "ckpk_j").substr(0, 20));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"-1 1 10 120.75 15.00 По всем КПК", "-1 1 20 3.00 -1.00 По всем КПК",
+                                        "-1 2 10 5.00 5.00 По всем КПК", "12 2 10 5.00 5.00 Програма 12"}));
+}
+
 TEST_F(BatchPrint, OtherTablesGetNoAllProgrammeRows) {
     auto decl = form41();
     decl.name = "form7kd";

@@ -38,7 +38,14 @@ std::string numberText(const MemoryValue& value, const PrintColumn& column, bool
         return lotrix::FormatValue('N', *integer, column.format);
     }
     double number = 0.0;
-    if (const auto* decimal = std::get_if<db::Decimal>(&value)) number = decimal->toDouble();
+    if (const auto* decimal = std::get_if<db::Decimal>(&value)) {
+        if (code) {  // with its own decimals: KEKV 2110, row 10
+            const db::Decimal whole = decimal->rescaled(0);
+            if (whole == *decimal && column.shownAsX && column.shownAsX(whole.mantissa())) return "X";
+            return decimal->toString();
+        }
+        number = decimal->toDouble();
+    }
     if (const auto* floating = std::get_if<double>(&value)) number = *floating;
     if (amount && number == -1.0) return "X";
     return lotrix::FormatValue('F', number, column.format);

@@ -1,4 +1,5 @@
-// The fixed two-row column headers of the branch labour sheets and of the factor-analysis sheet.
+// The fixed two-row column headers of the branch labour sheets and of the factor-analysis sheet: groups
+// inside the document, never a document of their own.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void CRtfFile::WorkZvitHead1() {
                                                                    "",
                                                                    "Всього по ДП",
                                                                    ""};
-    line("{\\rtf1\\ansi\\ansicpg1251\\deflang\\trowd");
+    line(fmt::format("{{\\ansi\\ansicpg{}\\deflang{}\\trowd", m_ncpage, m_nlang));
     line(cellDef(510, {}, "\\clvmgf"));
     line(cellDef(3628, {}, "\\clvmgf"));
     for (int m = 1; m <= 10; ++m)
@@ -96,7 +97,7 @@ void CRtfFile::FactAnalizeHead(int year, int lastMonth, int firstMonth) {
                   cellText(fmt::format("{} Факт", year)) + cellText("%") + cellText("Факт - План") +
                   cellText("Факт - пр. план");
     }
-    line(fmt::format("{{\\rtf1\\trowd{}{}\\row\\trowd{}{}\\row\\trowd\\row\\trowd\\row}}", row1, texts1, row2,
+    line(fmt::format("{{\\trowd{}{}\\row\\trowd{}{}\\row\\trowd\\row\\trowd\\row}}", row1, texts1, row2,
                      texts2));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/annex/date_words.h"
 #include "framework/print/heading_words.h"
 #include "framework/report/cells.h"
+#include "platform/text/trim.h"
 #include "schema/report_fields.h"
 
 namespace pelt::reports::annexes {
@@ -40,9 +41,15 @@ print::PrintTable registerDateTable(const std::vector<std::string>& words) {
                           {{"MyDay", MemoryType::Text},
                            {"MyYear", MemoryType::Text},
                            {"MyQuarter", MemoryType::Text},
-                           {"MyMonth", MemoryType::Text}},
+                           {"MyMonth", MemoryType::Text},
+                           {"MyPeriod", MemoryType::Text}},
                           {}};
+    // "перше півріччя 2026 року", or "2026 рік" at the year's end.
+    const std::string year(text::trimBlanks(words[1]));
+    const std::string period =
+        words[2] == print::periodPhrase(4) ? year + " рік" : words[2] + " " + year + " року";
     val.rows.push_back({words.begin(), words.end()});
+    val.rows.back().emplace_back(period);
     return val;
 }
 

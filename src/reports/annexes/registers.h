@@ -17,7 +17,8 @@ framework::reg::RegisterDecl form2Register();
 db::TableDecl r_form2();
 
 // The date words of a register print: MyDay and MyYear right-aligned in 10 characters, MyQuarter ("рік"
-// in the fourth quarter) and MyMonth (nominative); and the table "val" holding them once.
+// in the fourth quarter) and MyMonth (nominative); and the table "val" holding them once with MyPeriod,
+// the period they make ("перший квартал 2026 року", "2026 рік").
 std::vector<std::string> registerDateWords(text::Date date);
 print::PrintTable registerDateTable(const std::vector<std::string>& words);
 

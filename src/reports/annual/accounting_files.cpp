@@ -83,26 +83,27 @@ std::map<std::string, Balance> readBalances(const std::filesystem::path& file, i
     return balances;
 }
 
-std::vector<Posting> readPostings(const std::filesystem::path& file, bool withText) {
+std::vector<Posting> readPostings(const std::filesystem::path& file, int year, bool withText) {
     const imports::DbfColumns t = imports::readColumns(file);
     const std::size_t data = t.at("data"), summe = t.at("summe"), bsdeb = t.at("bsdeb"),
                       bskre = t.at("bskre"), source = t.at("auto"), op = t.at("op"), vido = t.at("vido");
-    const std::optional<std::size_t> what = withText ? std::optional(t.at("what")) : std::nullopt;
+    const std::size_t what = withText ? t.at("what") : 0;
     std::vector<Posting> postings;
     for (const dbf::Row& r : t.table().rows) {
         if (r.deleted) continue;
-        postings.push_back({t.date(r, data), imports::trim(t.text(r, bsdeb)), imports::trim(t.text(r, bskre)),
+        const auto date = t.date(r, data);
+        if (!date || static_cast<int>(date->year()) != year) continue;
+        postings.push_back({date, imports::trim(t.text(r, bsdeb)), imports::trim(t.text(r, bskre)),
                             imports::trim(t.text(r, source)),
-                            what ? imports::trim(t.text(r, *what)) : std::string(), t.whole(r, op),
+                            withText ? imports::trim(t.text(r, what)) : std::string(), t.whole(r, op),
                             t.whole(r, vido), t.amount(r, summe)});
     }
     return postings;
 }
 
-void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings, int year) {
+void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings) {
     for (const Posting& p : postings)
-        if (p.date && static_cast<int>(p.date->year()) == year && p.source == "s" && p.op == 40)
-            balances[p.credit].spent += p.amount;
+        if (p.source == "s" && p.op == 40) balances[p.credit].spent += p.amount;
 }
 
 }  // namespace pelt::reports::annual

@@ -51,9 +51,10 @@ std::span<const framework::imports::SourceFile> accountingSources();
 // The balances file `ostatok` (bs, datareg, summedeb, summekre) by account for the year. An account's
 // side is the one holding more over both dates; its balance is that side less the other.
 std::map<std::string, Balance> readBalances(const std::filesystem::path& file, int year);
-// The postings file `balans` (data, summe, bsdeb, bskre, auto, op, vido, and what `withText`).
-std::vector<Posting> readPostings(const std::filesystem::path& file, bool withText);
-// Adds each account's credit turnover of the year to `balances`.
-void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings, int year);
+// The postings of `year` in the postings file `balans` (data, summe, bsdeb, bskre, auto, op, vido, and what
+// `withText`); a posting without a date is of no year.
+std::vector<Posting> readPostings(const std::filesystem::path& file, int year, bool withText);
+// Adds each account's credit turnover of the postings to `balances`.
+void addSpent(std::map<std::string, Balance>& balances, const std::vector<Posting>& postings);
 
 }  // namespace pelt::reports::annual

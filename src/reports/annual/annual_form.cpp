@@ -83,7 +83,7 @@ void AnnualFormSession::insertList() {
 }
 
 void AnnualFormSession::importData(const std::filesystem::path& vuzIni) {
-    if (decl_.importData) decl_.importData(form_.table(), form_.condition(), vuzIni);
+    if (decl_.importData) decl_.importData(form_.table(), form_.condition(), form_.identity(), vuzIni);
 }
 
 void AnnualFormSession::carryOpening() {

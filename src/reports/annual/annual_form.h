@@ -52,7 +52,7 @@ struct AnnualFormDecl {
     std::int64_t formulasFrom = std::numeric_limits<std::int64_t>::min();
     // The import button (after its file checks, with its own messages); none: the base's notice.
     std::function<void(db::Table& report, const framework::report::ReportCondition& shown,
-                       const std::filesystem::path& vuzIni)>
+                       const framework::report::ReportIdentity& id, const std::filesystem::path& vuzIni)>
         importData = {};
     bool checks = true;            // "Ув'язки" is offered, and closing checks under FormUv
     bool totalsOnClosing = false;  // closing totals first unless DCS_NOT is "1"

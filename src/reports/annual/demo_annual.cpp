@@ -73,9 +73,8 @@ constexpr DemoPosting kPostings[] = {
     {10, "801", "237", "s", 40, 41, "Израсходованы материалы", "2000"},
 };
 
-// Food used last December, still in the postings file: row 180 of Form 6 counts every posting of its
-// codes, the year's turnover of row 100 only this year's, so the import warns about rows 100 and 180 and
-// the year's check of Form 6 fails.
+// Food used last December, still in the postings file: the annual imports take the postings of the
+// report's year only, so it counts in neither Form 5 nor Form 6.
 constexpr DemoPosting kLastYearsPosting = {
     12, "801", "231", "s", 40, 41, "Израсходованы продукты (декабрь)", "1500"};
 

@@ -81,14 +81,14 @@ std::optional<db::Decimal> listSum(const ListRow& rule, const std::vector<Postin
 
 }  // namespace
 
-Form5ImportResult valuePostingFormulas(std::vector<db::Record>& rows,
-                                       const imports::PostingsTable& postings) {
+Form5ImportResult valuePostingFormulas(std::vector<db::Record>& rows, const imports::PostingsTable& postings,
+                                       int year) {
     Form5ImportResult result;
     for (db::Record& r : rows) {
         const std::string text = imports::trim(r["formula"].text());
         if (text.empty()) continue;
         try {
-            r["sum"] = imports::get_formula_provodka(text, 0, postings);
+            r["sum"] = imports::get_formula_provodka(text, year, postings);
         } catch (const imports::PostingFormulaError& e) {
             result.failures.push_back(fmt::format("рядок {}: {}", report::wholeOf(r["nstr"]), e.what()));
         }
@@ -115,20 +115,21 @@ std::variant<Form5ImportResult, imports::ImportStop> importForm5(framework::two_
     std::vector<db::Record> secondRows =
         second.table().fetch(second.condition().toQuery(second.table().decl()));
 
-    const auto balances = readBalances(paths[0], report.identity().ddate.year);
+    const int year = report.identity().ddate.year;
+    const auto balances = readBalances(paths[0], year);
     for (db::Record& r : firstRows) {
         const auto terms = accountTerms(r["formula"].text());
         r["sum_b"] = accountsSum(terms, balances, &Balance::opening);
         r["sum_e"] = r["sum_er"] = accountsSum(terms, balances, &Balance::closing);
     }
 
-    Form5ImportResult result = valuePostingFormulas(secondRows, imports::PostingsTable::open(paths[1]));
+    Form5ImportResult result = valuePostingFormulas(secondRows, imports::PostingsTable::open(paths[1]), year);
 
     if (codeDialog) codeDialog();
     std::vector<std::vector<std::int64_t>> codes;
     for (const std::string& list : storedLists(vuzIni, kForm5ListSection, kForm5Lists))
         codes.push_back(operationCodes(list));
-    const std::vector<Posting> postings = readPostings(paths[1], true);
+    const std::vector<Posting> postings = readPostings(paths[1], year, true);
     std::map<std::int64_t, db::Decimal> listed;
     for (const ListRow& rule : kListRows) {
         auto sum = listSum(rule, postings, codes);

@@ -1,10 +1,10 @@
 #pragma once
 // The import of Form 5 from the accounting product: part 1 from the balances file `ostatok` (the
 // balances of each row's accounts, each on its account's side, on 1 January of the report year and of
-// the next), part 2 from the postings file `balans` (the posting formulas of its rows, then rows 611 to
-// 750 by the operation-code lists of section form5 of vuz.ini). Both files are checked before anything
-// is read, the code dialog runs between reading and the lists, and every row is written in one
-// transaction.
+// the next), part 2 from the postings of the report's year in the postings file `balans` (the posting
+// formulas of its rows, then rows 611 to 750 by the operation-code lists of section form5 of vuz.ini). Both
+// files are checked before anything is read, the code dialog runs between reading and the lists, and every
+// row is written in one transaction.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,10 +27,10 @@ struct Form5ImportResult {
     std::string message() const;
 };
 
-// `sum` of every row whose `formula` is not empty takes the value of that posting formula over all the
-// postings; the rows whose formula cannot be valued keep theirs and are listed.
+// `sum` of every row whose `formula` is not empty takes the value of that posting formula over the postings
+// of `year`; the rows whose formula cannot be valued keep theirs and are listed.
 Form5ImportResult valuePostingFormulas(std::vector<db::Record>& rows,
-                                       const framework::imports::PostingsTable& postings);
+                                       const framework::imports::PostingsTable& postings, int year);
 
 // Runs an import and shows its stop, the rows it could not value, or the failure that changed nothing.
 void showImportOutcome(

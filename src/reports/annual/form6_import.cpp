@@ -56,8 +56,8 @@ std::optional<imports::ImportStop> importForm6(framework::two_part::TwoPartRepor
     const auto& paths = std::get<std::vector<std::filesystem::path>>(checked);
     const int year = report.identity().ddate.year;
     auto balances = readBalances(paths[0], year);
-    const std::vector<Posting> postings = readPostings(paths[1], false);
-    addSpent(balances, postings, year);
+    const std::vector<Posting> postings = readPostings(paths[1], year, false);
+    addSpent(balances, postings);
     if (codeDialog) codeDialog();
     const std::vector<std::string> lists = storedLists(vuzIni, form6Lists().section, kLists);
 

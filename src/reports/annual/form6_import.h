@@ -1,9 +1,9 @@
 #pragma once
 // The import of Form 6 from the accounting product: part 1 from the balances of each row's accounts and
 // their credit turnover of the year, then the book's formulas (rows up to 140) and the totalling; part 2,
-// rows 120 to 230, from the postings of the material accounts 231 to 239 by the operation-code lists of
-// section form6 of vuz.ini. Both files are checked and the code dialog runs before anything is written;
-// everything is written in one transaction.
+// rows 120 to 230, from the postings of the report's year on the material accounts 231 to 239 by the
+// operation-code lists of section form6 of vuz.ini. Both files are checked and the code dialog runs before
+// anything is written; everything is written in one transaction.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -86,12 +86,13 @@ formula::RunResult form6SecondPartTotals(db::Table& second, const report::Report
 }
 
 std::variant<Form5ImportResult, imports::ImportStop> importForm5SecondPart(
-    db::Table& second, const report::ReportCondition& shown, const std::filesystem::path& vuzIni) {
+    db::Table& second, const report::ReportCondition& shown, int year, const std::filesystem::path& vuzIni) {
     auto checked = imports::checkSourceFiles(accountingSources().subspan(1), vuzIni);
     if (auto* stop = std::get_if<imports::ImportStop>(&checked)) return *stop;
     std::vector<db::Record> rows = second.fetch(shown.toQuery(second.decl()));
     const Form5ImportResult result = valuePostingFormulas(
-        rows, imports::PostingsTable::open(std::get<std::vector<std::filesystem::path>>(checked).front()));
+        rows, imports::PostingsTable::open(std::get<std::vector<std::filesystem::path>>(checked).front()),
+        year);
     db::Transaction tx(second.container());
     for (const db::Record& r : rows) second.update(r.recno(), {{"sum", r["sum"]}});
     tx.commit();
@@ -109,8 +110,8 @@ AnnualFormDecl form5SecondPart() {
     decl.formulasFrom = 220;
     decl.greyRows = [](std::int64_t nstr) { return nstr % 100 == 0; };
     decl.importData = [](db::Table& second, const report::ReportCondition& shown,
-                         const std::filesystem::path& vuzIni) {
-        showImportOutcome([&] { return importForm5SecondPart(second, shown, vuzIni); });
+                         const report::ReportIdentity& id, const std::filesystem::path& vuzIni) {
+        showImportOutcome([&] { return importForm5SecondPart(second, shown, id.ddate.year, vuzIni); });
     };
     return decl;
 }

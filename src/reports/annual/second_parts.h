@@ -27,9 +27,10 @@ framework::formula::RunResult form6SecondPartTotals(db::Table& second,
                                                     const framework::report::ReportIdentity& id);
 
 // Form 5's part-2 import: the postings file `balans` checked, then every row with a posting formula
-// valued over all its postings, in one transaction; the rows without one keep their amounts.
+// valued over its postings of `year`, in one transaction; the rows without one keep their amounts.
 std::variant<Form5ImportResult, framework::imports::ImportStop> importForm5SecondPart(
-    db::Table& second, const framework::report::ReportCondition& shown, const std::filesystem::path& vuzIni);
+    db::Table& second, const framework::report::ReportCondition& shown, int year,
+    const std::filesystem::path& vuzIni);
 
 // Book rows above 500 listed, formulas taken from row 220; the posting import.
 AnnualFormDecl form5SecondPart();

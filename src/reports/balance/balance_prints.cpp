@@ -345,4 +345,13 @@ print::PrintJob pozaPrintJob(const PozaForm& form) {
     return job;
 }
 
+const framework::report::FormDeclaration& balanceDeclaration() {
+    static const framework::report::FormDeclaration decl{
+        .formName = "balance2",
+        .table = "balance",
+        .columns = {{"beg", "На початок звітного року", 1}, {"endr", "На кінець звітного періоду (року)", 2}},
+        .amountFields = {"beg", "endr"}};
+    return decl;
+}
+
 }  // namespace pelt::reports::balance

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/print/print_job.h"
+#include "framework/report/form_declaration.h"
 #include "reports/balance/balance_form.h"
 #include "reports/balance/balance_merge.h"
 
@@ -20,6 +21,9 @@ inline constexpr std::array<int, 31> kSheetRows = {490, 500, 510, 520, 530, 540,
 // "Звіт": layout balance (kind 1, rows up to 480) or balance_2 (kind 2, every row); only rows whose book
 // row has a group. `layout` replaces the name (the launcher's balanceM).
 print::PrintJob balancePrintJob(const BalanceForm& form, std::string_view layout = {});
+// Form 1 over its stored table as a declaration, for a print of the table that heads its amounts as the
+// form's grid does.
+const framework::report::FormDeclaration& balanceDeclaration();
 // bbb: the one row of the sheet's values from the report's endr.
 print::PrintTable sheetTable(const BalanceForm& form);
 // obor13_2 over bbb.

@@ -32,6 +32,7 @@ enum class MergeOrder { EveryOwnRow, FirstMatch };
 struct PayColumn {
     std::string field, header;
     bool editable = true;
+    bool persons = false;  // a count of persons, printed whole
 };
 
 struct PayDeclaration {

@@ -98,7 +98,9 @@ print::TableBand bandOf(const PayDeclaration& decl, const std::string& source) {
                                 .caption = c.header,
                                 .number = std::to_string(number++),
                                 .width = c.field == "cname" ? 100 : 0,
-                                .format = cell ? "%.2f" : "",
+                                .format = !cell       ? ""
+                                          : c.persons ? "%.0f"
+                                                      : "%.2f",
                                 .align = cell ? print::Align::Right : print::Align::Left});
     }
     return band;

@@ -17,15 +17,26 @@ namespace report = framework::report;
 namespace consolidation = framework::consolidation;
 using lotrix::MemoryType;
 
-ReportFivePartDecl page(const std::string& table, const char* caption, std::vector<std::string> amounts,
+// An amount column: its field and the header the grid gives it.
+struct Amount {
+    std::string field, header;
+};
+
+ReportFivePartDecl page(const std::string& table, const char* caption, const std::vector<Amount>& columns,
                         bool totals, std::vector<std::string> totalAmounts = {},
                         std::vector<std::string> allKpkAmounts = {}) {
+    std::vector<std::string> amounts, headers;
+    for (const Amount& a : columns) {
+        amounts.push_back(a.field);
+        headers.push_back(a.header);
+    }
     return {.formName = table,
             .table = table,
             .book = table + "_spr",
             .caption = caption,
             .layout = "",
             .amounts = std::move(amounts),
+            .headers = std::move(headers),
             .totals = totals,
             .printThrough = 0,
             .printedAlso = {},
@@ -42,10 +53,14 @@ const PagedPartDecl& reportFiveThirdPart() {
         .caption = "Звіт №5 частина 3",
         .layout = "g3",
         .fieldSeparator = "",
-        .pages = {page("g3_1", "ІІІ.Капітальні інвестіції", {"r", "e"}, true),
-                  page("g3_2", "IV. Фінансові інвестіції", {"y", "ed", "ep"}, true),
-                  page("g3_3", "V. Доходи і витрати", {"d", "v"}, false),
-                  page("g3_4", "VI. Грошові кошти", {"k"}, true), page("g3_5", "Итоги", {"ex"}, false)}};
+        .pages = {
+            page("g3_1", "ІІІ.Капітальні інвестіції", {{"r", "За рік"}, {"e", "На кінець року"}}, true),
+            page("g3_2", "IV. Фінансові інвестіції",
+                 {{"y", "За рік"}, {"ed", "На кінец року довгостроко"}, {"ep", "На кінец року поточні"}},
+                 true),
+            page("g3_3", "V. Доходи і витрати", {{"d", "Доходи"}, {"v", "Витрати"}}, false),
+            page("g3_4", "VI. Грошові кошти", {{"k", "На кінець"}}, true),
+            page("g3_5", "Итоги", {{"ex", "Значение"}}, false)}};
     return part;
 }
 
@@ -55,11 +70,30 @@ const PagedPartDecl& reportFiveFourthPart() {
         .caption = "Звіт №5 частина 4",
         .layout = "g4",
         .fieldSeparator = "_",
-        .pages = {page("g4_1", "VII. Забезпечення і резерви", colColumns(1, 7), true, {}, colColumns(1, 6)),
-                  page("g4_2", "VIII. Запаси", colColumns(1, 3), true, colColumns(1, 2)),
-                  page("g4_3", "IX. Дебіторська заборгованість", colColumns(1, 4), false),
-                  page("g4_4", "X. Нестачі і втрати від псування  цінностей", colColumns(1, 1), false),
-                  page("g4_5", "Итоги", colColumns(1, 1), false)}};
+        .pages = {page("g4_1", "VII. Забезпечення і резерви",
+                       {{"col1", "Залишок на початок року"},
+                        {"col2", "Збільшення за звітний рік\nнараховано (створено)"},
+                        {"col3", "Збільшення за звітний рік\nдодаткові відрахування"},
+                        {"col4", "Використано у звітному році"},
+                        {"col5", "Сторновано невикористану суму у звітному році"},
+                        {"col6",
+                         "Сума очікуваного відшкодування витрат іншою стороною, що врахована при "
+                         "оцінці забезпечення"},
+                        {"col7", "Залишок на кінець року"}},
+                       true, {}, colColumns(1, 6)),
+                  page("g4_2", "VIII. Запаси",
+                       {{"col1", "Балансова вартість на кінець року"},
+                        {"col2", "Переоцінка за рік\nзбільшення чистої вартості реалізацій"},
+                        {"col3", "Переоцінка за рік\nуцінка"}},
+                       true, colColumns(1, 2)),
+                  page("g4_3", "IX. Дебіторська заборгованість",
+                       {{"col1", "Всього на кінець року"},
+                        {"col2", "в т.ч. за строками непогашення\nдо 3 місяців"},
+                        {"col3", "в т.ч. за строками непогашення\nвід 3 до 6 місяців"},
+                        {"col4", "в т.ч. за строками непогашення\nвід 6 до 12 місяців"}},
+                       false),
+                  page("g4_4", "X. Нестачі і втрати від псування  цінностей", {{"col1", "Сума"}}, false),
+                  page("g4_5", "Итоги", {{"col1", "Значение"}}, false)}};
     return part;
 }
 

@@ -19,7 +19,9 @@ struct ReportFivePartDecl {
     std::string caption;
     std::string layout;
     std::vector<std::string> amounts;  // in column order, the first printed as column 3
-    bool totals = true;                // the highest row takes the others' sums
+    // The grid's header of each amount, in the same order; a second line under "\n". Empty: none given.
+    std::vector<std::string> headers = {};
+    bool totals = true;  // the highest row takes the others' sums
     // The print table's rows: up to `printThrough` and those listed in `printedAlso`.
     std::int64_t printThrough = 0;
     std::vector<std::int64_t> printedAlso;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <set>
 #include <span>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "platform/dbf/value_error.h"
 #include "platform/text/text_hash.h"
 #include "platform/text/trim.h"
+#include "reports/tax/invoice_register_tables.h"
 
 namespace pelt::reports::tax {
 namespace {
@@ -333,6 +335,8 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         v.vnalkredit = p.vnalkredit;
         const std::string_view kind = text(p.kind);
         v.kind = std::ranges::find(side.kinds, kind) != side.kinds.end() ? kind : "ПНП";
+        v.posting =
+            fmt::format("{}|{}|{}", pelt::text::toStorageText(p.effective), text(p.number), text(p.kpos));
     }
     std::vector<std::int64_t> leading(invoices.size());
     std::vector<std::uint32_t> order(invoices.size());
@@ -360,8 +364,9 @@ db::Value storedDate(const Date& d) {
     return db::DateText{pelt::text::toStorageText(d)};
 }
 
-// The columns of the key an invoice of the register is known by: date, number and the counterparty, its
-// name and tax number (receipts of two shops without a tax number may share a number and a date).
+// The columns of the key a row stored before rows kept their posting is known by: date, number and the
+// counterparty, its name and tax number (receipts of two shops without a tax number may share a number and
+// a date).
 struct TargetDecl {
     const char* date;
     const char* number;
@@ -379,6 +384,38 @@ std::string heldKey(const std::string& date, std::string_view number, std::strin
     return date + "\x1f" + db::keyText(number) + "\x1f" + db::keyText(name) + "\x1f" + db::keyText(taxNumber);
 }
 
+// The invoices a register holds: the rows that keep their posting by it, the rows stored before postings
+// were kept by date, number and counterparty. Typed rows are not held.
+struct HeldInvoices {
+    std::set<std::string, std::less<>> postings;
+    std::map<std::string, std::int64_t> earlier;  // key -> record number
+
+    HeldInvoices(const db::Table& target, const TargetDecl& key) {
+        for (const db::Record& r :
+             target.fetch({.fields = {key.date, key.number, key.name, key.taxNumber, "posting"}})) {
+            const std::string_view posting = r["posting"].text();
+            if (posting == kTypedRow) continue;
+            if (!posting.empty()) {
+                postings.emplace(posting);
+                continue;
+            }
+            earlier.emplace(heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.name].text(),
+                                    r[key.taxNumber].text()),
+                            r.recno());
+        }
+    }
+    // Whether the register holds `v`; an earlier row it matches takes its posting from now on.
+    bool holds(const ImportedInvoice& v, db::Table& target) {
+        if (postings.contains(v.posting)) return true;
+        const auto row =
+            earlier.find(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber));
+        if (row == earlier.end()) return false;
+        target.update(row->second, {{"posting", v.posting}});
+        postings.insert(v.posting);
+        return true;
+    }
+};
+
 db::FieldValues issuedRow(const ImportedInvoice& v, int i) {
     db::FieldValues row = {{"f7", std::to_string(i)},
                            {"f1", storedDate(v.date)},
@@ -389,7 +426,8 @@ db::FieldValues issuedRow(const ImportedInvoice& v, int i) {
                            {"f33", v.kind},
                            {"f36", v.reason},
                            {"datanchv", storedDate(v.secondDate)},
-                           {"auto", v.autoMark}};
+                           {"auto", v.autoMark},
+                           {"posting", v.posting}};
     if (v.taxable && !v.base.isZero()) row.emplace_back("f17", v.base);
     if (v.taxable && !v.vat.isZero()) row.emplace_back("f28", v.vat);
     if (!v.taxable && !v.base.isZero()) row.emplace_back("f16", v.base);
@@ -407,7 +445,8 @@ db::FieldValues receivedRow(const ImportedInvoice& v, int i, bool budget) {
                            {"vnalkredit", v.vnalkredit},
                            {"datanchv", storedDate(v.secondDate)},
                            {"f17", storedDate(v.secondDate)},
-                           {"f16", v.kind}};
+                           {"f16", v.kind},
+                           {"posting", v.posting}};
     const char* value = "f11";
     const char* vat = "f12";
     if (budget || v.vnalkredit == 0) {
@@ -457,14 +496,10 @@ InvoiceImportReply importInvoices(InvoiceSide side, db::Table& target, const Imp
             balans.records().reader().codePageMark() == 0 && !invoices.empty() &&
             std::ranges::none_of(invoices, [](const ImportedInvoice& v) { return !v.vat.isZero(); });
 
-        const TargetDecl key = targetOf(side);
-        std::set<std::string> held;
-        for (const db::Record& r : target.fetch({.fields = {key.date, key.number, key.name, key.taxNumber}}))
-            held.insert(heldKey(std::string(r[key.date].date()), r[key.number].text(), r[key.name].text(),
-                                r[key.taxNumber].text()));
+        HeldInvoices held(target, targetOf(side));
         db::Transaction tx(target.container());
         for (const ImportedInvoice& v : invoices) {
-            if (held.contains(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber))) {
+            if (held.holds(v, target)) {
                 ++reply.skipped;
                 continue;
             }

@@ -2,8 +2,9 @@
 // The imports of the register from the accounting product's postings: issued invoices (operation 40)
 // into nal2_1 and received invoices (operation 20) into nal1_1. Postings of a date range, optionally of
 // one account, are joined to their counterparty, split into base and VAT by their text, grouped into
-// invoices and appended; an invoice the register already holds (same date, number and counterparty: name
-// and tax number) is not appended again.
+// invoices and appended; an invoice the register already holds is not appended again. A row is known by
+// the posting it came from, which it keeps and the user does not edit, so correcting its date, number or
+// counterparty does not make it new; a row typed in the register is never taken for an imported one.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct ImportedInvoice {
     std::string autoMark;
     std::int64_t vnalkredit = 0;
     std::string kind;
+    std::string posting;  // the first posting's date, number and counterparty key: what the row keeps
 };
 
 // The invoices of the postings in the order they are appended.

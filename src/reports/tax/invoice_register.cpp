@@ -7,6 +7,7 @@
 #include "platform/db/transaction.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/trim.h"
+#include "reports/tax/invoice_register_tables.h"
 #include "schema/system_tables.h"
 
 namespace pelt::reports::tax {
@@ -87,7 +88,9 @@ void fillHeadFromCard(db::Table& head, std::int64_t recno, const OrgCard& card, 
     head.update(recno, values);
 }
 
-std::int64_t addIssuedInvoice(db::Table& nal2_1) { return nal2_1.insert(nal2_1.blank()); }
+std::int64_t addIssuedInvoice(db::Table& nal2_1) {
+    return nal2_1.insert(db::FieldValues{{"posting", kTypedRow}});
+}
 
 void deleteIssuedInvoice(db::Table& nal2_1, db::Table& nal2_2, std::int64_t recno) {
     const auto row = nal2_1.get(recno);
@@ -165,7 +168,7 @@ void fillSeller(db::Table& nal2_1, std::int64_t recno, const OrgCard& card, pelt
 }
 
 std::int64_t addReceivedRow(db::Table& nal1_1, pelt::text::Date today) {
-    return nal1_1.insert(db::FieldValues{{"f2", dateValue(today)}});
+    return nal1_1.insert(db::FieldValues{{"f2", dateValue(today)}, {"posting", kTypedRow}});
 }
 
 void deleteAllReceived(db::Table& nal1_1) { nal1_1.markDeleted(db::Query{}); }

@@ -39,7 +39,8 @@ void fillHeadFromCard(db::Table& head, std::int64_t recno, const OrgCard& card, 
 int quarterOf(int month);
 
 // --- section I (nal2_1 and its lines nal2_2) ---
-// A new invoice with a new key and nothing else; its record number.
+// A new invoice with a new key, marked as typed (an import never takes it for one of its own); its record
+// number.
 std::int64_t addIssuedInvoice(db::Table& nal2_1);
 // Marks the invoice and its lines deleted, in one transaction. Nothing for a deleted or missing row.
 void deleteIssuedInvoice(db::Table& nal2_1, db::Table& nal2_2, std::int64_t recno);
@@ -59,6 +60,7 @@ void fillSeller(db::Table& nal2_1, std::int64_t recno, const OrgCard& card, pelt
 std::vector<db::Record> invoiceLines(const db::Table& nal2_2, std::string_view invoiceKey);
 
 // --- section II (nal1_1) ---
+// A new row of `today`, marked as typed; its record number.
 std::int64_t addReceivedRow(db::Table& nal1_1, pelt::text::Date today);
 void deleteAllReceived(db::Table& nal1_1);
 

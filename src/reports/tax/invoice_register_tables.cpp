@@ -27,7 +27,7 @@ db::TableDecl nal2_1Table() {
                                     C("f9", 12),    C("f10", 200),  C("f11", 30), C("f12", 100)};
     for (int i = 13; i <= 30; ++i) f.push_back(amount("f" + std::to_string(i)));
     for (db::FieldDecl field : {C("f31", 60), C("f33", 5), amount("f35"), C("f36", 2), C("f37", 1),
-                                L("chzvil3"), D("datanchv"), C("auto", 10)})
+                                L("chzvil3"), D("datanchv"), C("auto", 10), C("posting", 100)})
         f.push_back(std::move(field));
     return keyed("nal2_1", std::move(f));
 }
@@ -50,7 +50,7 @@ db::TableDecl nal1_1Table() {
     std::vector<db::FieldDecl> f = {N("f1", 10, 0), D("f2"), C("f3", 20), C("f4", 254), C("f5", 12)};
     for (int i = 6; i <= 14; ++i) f.push_back(amount("f" + std::to_string(i)));
     for (db::FieldDecl field : {N("f15", 1, 0), C("f16", 5), D("f17"), C("f18", 1), C("f19", 1),
-                                C("auto", 10), N("vnalkredit", 3, 0), D("datanchv")})
+                                C("auto", 10), N("vnalkredit", 3, 0), D("datanchv"), C("posting", 100)})
         f.push_back(std::move(field));
     return keyed("nal1_1", std::move(f));
 }

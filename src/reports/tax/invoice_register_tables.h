@@ -10,6 +10,11 @@ class ReportSchema;
 
 namespace pelt::reports::tax {
 
+// `posting` of nal2_1 and nal1_1: the posting an imported invoice came from (its date, number and
+// counterparty key as the postings gave them), kTypedRow on a row typed in the register, empty on a row
+// stored before the field was kept.
+inline constexpr const char* kTypedRow = "-";
+
 db::TableDecl nal2_1Table();
 db::TableDecl nal2_2Table();
 db::TableDecl nal1_mainTable();

@@ -56,7 +56,7 @@ std::vector<MemberDecl> declare() {
          .asks = false},
         {.name = "do_make_zachto",
          .item = "Импорт справочника Кекв-рядки (zachto.dbf)",
-         .tables = {{"zachto", {{"kekv"}}}, "zam_kekv"},
+         .tables = {{"zachto", {.fields = {"kekv"}, .kept = {"cname"}}}, "zam_kekv"},
          .convention = File,
          .title = "Импорт справочника Кекв-Строки",
          .fromSecond = true,

@@ -178,7 +178,13 @@ void replaceByKey(db::Table& target, const db::Table& source, const BookKey& key
             target.insert(fresh);
             continue;
         }
-        copyFields(*row, from, 0, freshKey);
+        const db::Record held = *row;
+        copyFields(*row, from, 0, [&](const std::string& field) {
+            return freshKey(field) ||
+                   (std::ranges::any_of(key.kept,
+                                        [&](const std::string& k) { return db::sameName(k, field); }) &&
+                    !held[field].text().empty());
+        });
         target.update(*row);
         if (row->deleted()) target.recall(row->recno());
     }

@@ -63,6 +63,8 @@ struct BookKey {
     // Finds a row that carries no identity of the template yet (one imported before the template gave
     // its rows an identity of their own).
     std::vector<std::string> former = {};
+    // Texts a row already held keeps over the template's where it has one (a line the user renamed).
+    std::vector<std::string> kept = {};
 };
 
 // A table a template import fills, with its identity.

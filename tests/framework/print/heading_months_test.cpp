@@ -79,8 +79,7 @@ const std::map<std::string, std::string> kHeadings = {
     {"за [MyQuarter] [MyYearN] року, на [MyDayN] [MyMonth]", "за 9 місяців 2026 року, на 31 Грудня"},
     {"[MyMonth] [MyYear] року", "Грудень 2026 року"},
     {"за [MyMonth] [MyYear] року", "за Грудень 2026 року"},
-    {"за [MyQuarter] [MyYear] року, місяць звіту: [MyMonth]",
-     "за 9 місяців 2026 року, місяць звіту: Грудень"},
+    {"за [MyPeriod], місяць звіту: [MyMonth]", "за 9 місяців 2026 року, місяць звіту: Грудень"},
 };
 
 TEST(HeadingMonths, EveryInstalledLayoutHeadingReadsItsMonthInTheRightCase) {
@@ -103,16 +102,17 @@ TEST(HeadingMonths, EveryInstalledLayoutHeadingReadsItsMonthInTheRightCase) {
             // The line alone in a layout of its own, filled with the month in each case a family may give.
             std::ofstream(folder / "heading.txh") << "<html><body>[<val]" << line << "[val>]</body></html>";
             for (const char* month : {"Грудень", "Грудня"}) {
-                PrintTable val{
-                    "val",
-                    {{"MyDay", MemoryType::Text},
-                     {"MyDayN", MemoryType::Text},
-                     {"MyMonth", MemoryType::Text},
-                     {"MyYear", MemoryType::Text},
-                     {"MyYearN", MemoryType::Text},
-                     {"MyQuarter", MemoryType::Text},
-                     {"_adi_tp", MemoryType::Text}},
-                    {{"        31", "31", std::string(month), "      2026", "2026", "9 місяців", "Звіт"}}};
+                PrintTable val{"val",
+                               {{"MyDay", MemoryType::Text},
+                                {"MyDayN", MemoryType::Text},
+                                {"MyMonth", MemoryType::Text},
+                                {"MyYear", MemoryType::Text},
+                                {"MyYearN", MemoryType::Text},
+                                {"MyQuarter", MemoryType::Text},
+                                {"MyPeriod", MemoryType::Text},
+                                {"_adi_tp", MemoryType::Text}},
+                               {{"        31", "31", std::string(month), "      2026", "2026", "9 місяців",
+                                 "9 місяців 2026 року", "Звіт"}}};
                 const PrintResult printed = renderPrint({"heading", {val}, {}, {}}, folder.path());
                 ASSERT_TRUE(printed.ok) << printed.error;
                 EXPECT_EQ(plainText(printed.html), expected->second)

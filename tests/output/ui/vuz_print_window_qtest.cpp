@@ -13,6 +13,7 @@
 #include "framework/print/ui/print_document.h"
 #include "output/ui/vuz_print_window.h"
 #include "platform/db/table.h"
+#include "reports/annual/annual_declarations.h"
 #include "reports/treasury/treasury_form.h"
 #include "support/demo_state.h"
 #include "support/pdf_text.h"
@@ -22,10 +23,30 @@ using namespace pelt;
 
 namespace {
 
-const framework::report::FormDeclaration* treasuryDeclaration(std::string_view table) {
+const framework::report::FormDeclaration* printedDeclaration(std::string_view table) {
     for (const auto* layout : reports::treasury::treasuryLayouts())
         if (layout->table == table) return layout;
-    return nullptr;
+    return reports::annual::annualDeclarationOf(table);
+}
+
+// The PDF's lines that hold one of `marks` as a word, blanks squeezed.
+std::vector<std::string> linesWith(const QString& pdf, const std::vector<std::string>& marks) {
+    std::string text;
+    for (const std::string& page : test::pdfPages(pdf)) text += page;
+    std::vector<std::string> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> all;
+        for (std::string word; words >> word;) all.push_back(word);
+        if (std::ranges::none_of(
+                all, [&](const std::string& w) { return std::ranges::find(marks, w) != marks.end(); }))
+            continue;
+        std::string squeezed;
+        for (const std::string& w : all) squeezed += (squeezed.empty() ? "" : " ") + w;
+        rows.push_back(squeezed);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -57,6 +78,31 @@ private slots:
             row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
             form2.insert(row);
         }
+        // Form 2 of the second quarter kept only for all programmes.
+        for (const auto& [nstr, amount] : {std::pair{10, "333.33"}, {20, "1.00"}}) {
+            db::Record row = form2.blank();
+            row["datvz"] = db::DateText{"2026-06-30"};
+            row["kpk"] = -1;
+            row["nstr"] = nstr;
+            row["kekv"] = nstr == 10 ? 2111 : 2120;
+            row["cname"] = nstr == 10 ? "Заробітна плата" : "Нарахування на оплату праці";
+            row["p_adi_tp"] = 1;
+            row["d_m"] = 1;
+            row["m_k"] = 1;
+            row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
+            form2.insert(row);
+        }
+        // Form 9 of last year: a row 52.
+        db::Table form9 = db::Table::stored(report, "form_dod22y");
+        db::Record nine = form9.blank();
+        nine["datvz"] = db::DateText{"2025-12-31"};
+        nine["kpk"] = -1;
+        nine["nstr"] = 52;
+        nine["cname"] = "Витрати";
+        nine["p_adi_tp"] = 1;
+        nine["pred_y"] = *db::Decimal::parse("1.5");
+        nine["now_y"] = db::Decimal(1000);
+        form9.insert(nine);
         db::Table form41 = db::Table::stored(report, "form41");
         db::Record row = form41.blank();
         row["datvz"] = db::DateText{"2026-03-31"};
@@ -83,24 +129,15 @@ private slots:
         QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
         std::string text;
         for (const std::string& page : test::pdfPages(pdf)) text += page;
-        // The lines of the rows, blanks squeezed: the all-programme rows once, summed from the programmes'
+        // The lines of the rows, codes as codes: the all-programme rows once, summed from the programmes'
         // rows alone (the stored all-programme rows are not added in again), then the programmes' rows.
-        std::vector<std::string> rows;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("2111.00") == std::string::npos && line.find("2120.00") == std::string::npos)
-                continue;
-            std::istringstream words(line);
-            std::string squeezed;
-            for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
-            rows.push_back(squeezed);
-        }
-        QCOMPARE(rows, (std::vector<std::string>{
-                           "По всем КПК Загальний Заробітна плата 2111.00 10.00 1750.00",
-                           "По всем КПК Загальний Нарахування на оплату праці 2120.00 20.00 700.00",
-                           "Дослідження, Загальний Заробітна плата 2111.00 10.00 250.00",
-                           "Підготовка Загальний Заробітна плата 2111.00 10.00 1500.00",
-                           "Підготовка Загальний Нарахування на оплату праці 2120.00 20.00 700.00"}));
+        QCOMPARE(
+            linesWith(pdf, {"2111", "2120"}),
+            (std::vector<std::string>{"По всем КПК Загальний Заробітна плата 2111 10 1750.00",
+                                      "По всем КПК Загальний Нарахування на оплату праці 2120 20 700.00",
+                                      "Дослідження, Загальний Заробітна плата 2111 10 250.00",
+                                      "Підготовка Загальний Заробітна плата 2111 10 1500.00",
+                                      "Підготовка Загальний Нарахування на оплату праці 2120 20 700.00"}));
         QVERIFY2(text.find("По всем КПК") != std::string::npos, text.c_str());
         QVERIFY2(text.find("Дослідження") != std::string::npos, text.c_str());
         QVERIFY(text.find("1750.00") != std::string::npos || text.find("1 750.00") != std::string::npos);
@@ -108,6 +145,36 @@ private slots:
         const auto date = text.find("на 1 Квітня 2026 року");
         QVERIFY2(date != std::string::npos, text.c_str());
         QVERIFY2(text.find("перше півріччя", date) != std::string::npos, text.c_str());
+    }
+
+    void form2KeptOnlyForAllProgrammesPrintsItsRowsOnce() {
+        auto window = open();
+        selectReport(*window, "Форма № 2");
+        window->dateBox()->setText(QStringLiteral("30/06/2026"));
+        window->ok();
+        QCOMPARE(previews_.size(), std::size_t{1});
+        const QString pdf = QString::fromStdString((dir_ / "form2_q2.pdf").string());
+        QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
+        QCOMPARE(
+            linesWith(pdf, {"2111", "2120"}),
+            (std::vector<std::string>{"По всем КПК Загальний Заробітна плата 2111 10 333.33",
+                                      "По всем КПК Загальний Нарахування на оплату праці 2120 20 1.00"}));
+    }
+
+    void form9IsHeadedByItsCaptionsAndPrintsItsRowNumberAsACode() {
+        auto window = open();
+        selectReport(*window, "Форма №9");
+        window->dateBox()->setText(QStringLiteral("31/12/2025"));
+        window->kindGroup()->button(3)->setChecked(true);
+        window->ok();
+        QCOMPARE(previews_.size(), std::size_t{1});
+        for (const char* caption : {">Показники<", ">Код рядка<", ">За попередній рік<", ">За звітний рік<"})
+            QVERIFY2(previews_[0].find(caption) != std::string::npos, caption);
+        QVERIFY(previews_[0].find(">pred_y<") == std::string::npos);
+        const QString pdf = QString::fromStdString((dir_ / "form9.pdf").string());
+        QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
+        QCOMPARE(linesWith(pdf, {"52"}),
+                 (std::vector<std::string>{"По всем КПК Загальний фонд Витрати 52 1.50 1000.00"}));
     }
 
     void theWholeCataloguePreviewsEachReportWithRowsInTurn() {
@@ -171,7 +238,7 @@ private:
                                             db::OpenMode::ReadOnly),
             reportDb.empty() ? shell::reportDatabaseOf(econ()) : reportDb,
             &schema::reportSchema(),
-            treasuryDeclaration,
+            printedDeclaration,
             {},
             {.organisation = "Економічний факультет"},
             text::Date{2026, 3, 31},

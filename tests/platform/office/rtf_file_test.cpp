@@ -437,7 +437,7 @@ TEST_F(RtfWriter, LabourSheetHeaderLabelsAndEdges) {
 }
 
 TEST_F(RtfWriter, LabourSummaryHeaderGoldenBytes) {
-    std::string want = "{\\rtf1\\ansi\\ansicpg1251\\deflang\\trowd\r\n" + kB + "\\clvmgf\\cellx510\r\n" + kB +
+    std::string want = "{\\ansi\\ansicpg1251\\deflang1049\\trowd\r\n" + kB + "\\clvmgf\\cellx510\r\n" + kB +
                        "\\clvmgf\\cellx3628\r\n";
     const int edges[] = {4421, 5214, 6007, 6800, 7593, 8386, 9179, 9972, 10765, 11558};
     for (int i = 0; i < 10; ++i)
@@ -457,7 +457,7 @@ TEST_F(RtfWriter, LabourSummaryHeaderGoldenBytes) {
 }
 
 TEST_F(RtfWriter, FactorAnalysisHeaderGoldenBytes) {
-    std::string want = "{\\rtf1\\trowd\\qc\\f18\\clvmgf" + kB + "\\cellx2267\\qc\\clmgf" + kB + "\\cellx2947";
+    std::string want = "{\\trowd\\qc\\f18\\clvmgf" + kB + "\\cellx2267\\qc\\clmgf" + kB + "\\cellx2947";
     for (const int edge : {3627, 4307, 4987, 5667, 6347})
         want += "\\qc" + kB + "\\clmrg\\cellx" + std::to_string(edge);
     want += "\\pard\\fs18\\intbl Підзвітна організація\\qc\\cell";

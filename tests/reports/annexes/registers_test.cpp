@@ -107,8 +107,18 @@ TEST_F(Form2Register, PrintsByTypeKeyWithoutSubventionLines) {
         EXPECT_EQ(job.layout, layout);
         const print::PrintResult result = print::renderPrint(job, print::programRepFolder());
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_NE(result.html.find("за рік 2026 року"), std::string::npos) << "the fourth quarter's word";
+        EXPECT_NE(result.html.find("<p align=\"center\">за 2026 рік</p>"), std::string::npos) << layout;
+        EXPECT_EQ(result.html.find("за рік"), std::string::npos);
         EXPECT_NE(result.html.find("Спецфонд"), std::string::npos);
+    }
+    for (const auto& [date, period] : {std::pair{text::Date{2026, 3, 31}, "за перший квартал 2026 року"},
+                                       {text::Date{2026, 6, 30}, "за перше півріччя 2026 року"},
+                                       {text::Date{2026, 9, 30}, "за 9 місяців 2026 року"}}) {
+        const print::PrintResult result = print::renderPrint(
+            form2RegisterPrint(printed, date, std::nullopt, true, {}), print::programRepFolder());
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_NE(result.html.find(std::string("<p align=\"center\">") + period + "</p>"), std::string::npos)
+            << period;
     }
 }
 

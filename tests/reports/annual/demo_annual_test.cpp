@@ -23,7 +23,6 @@
 #include "reports/annual/demo_annual_reports.h"
 #include "reports/annual/form5.h"
 #include "reports/annual/form6.h"
-#include "reports/annual/form6_import.h"
 #include "reports/annual/form9.h"
 #include "reports/balance/demo_balance.h"
 #include "reports/treasury/imports/demo_debts.h"
@@ -88,7 +87,8 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
           {0, 100, "zal_er", "33000"},
           {0, 100, "vitr", "64500"},
           {1, 110, "sum", "61500"},
-          {1, 180, "sum", "66000"}}},
+          // 50 500 + 12 000 + 2 000 of this year, not last December's 1 500.
+          {1, 180, "sum", "64500"}}},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.decl.caption);
@@ -104,12 +104,8 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
         report.insertList();
         form.decl.importData(report, state.lcfileini, {});
         report.DoSum();
-        // Form 6's rows 100 and 180 disagree by last December's posting, which the demo keeps on purpose.
-        const bool sixth = form.decl.caption == kForm6Caption;
-        ASSERT_EQ(messages->shown.size(), sixth ? 1U : 0U);
-        if (sixth) {
-            EXPECT_EQ(messages->shown[0].text, kRows100And180);
-        }
+        // Last December's posting, still in the file, is of neither form: rows 100 and 180 of Form 6 agree.
+        EXPECT_TRUE(messages->shown.empty());
 
         using Cell = std::tuple<std::size_t, std::int64_t, std::string>;
         std::map<Cell, db::Decimal> cells;
@@ -125,7 +121,7 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
                 << "part " << f.part + 1 << " row " << f.nstr << " " << f.column;
     }
 
-    // Of the installed year rules of both forms, only Form 6's fails, by that posting.
+    // The installed year rules of both forms hold.
     db::Container installed(fs::programFolder() / "db_template" / "my" / "kazna.db", db::OpenMode::ReadOnly);
     const db::Table installedRules = db::Table::stored(installed, "is_err_year");
     db::Container scratch(dir / "rules.db", db::OpenMode::Create);
@@ -138,11 +134,10 @@ TEST(DemoAnnualTest, FormsFiveAndSixImportedAndTotalledHoldTheDemoFigures) {
     ASSERT_EQ(rules.count(), 2);
     db::Container reports(shell::reportDatabaseOf(state.DB_R_PATH));
     std::string failures;
-    EXPECT_FALSE(framework::rules::DoScanErr(
+    EXPECT_TRUE(framework::rules::DoScanErr(
         failures, rules, reports,
-        {.date = {kYear, 12, 31}, .kpk = -1, .adiTp = 1, .isPer = framework::rules::kYearPeriod}, {}));
-    EXPECT_NE(failures.find("Форма 6, рядок 100"), std::string::npos) << failures;
-    EXPECT_EQ(failures.find("Форма 5"), std::string::npos) << failures;
+        {.date = {kYear, 12, 31}, .kpk = -1, .adiTp = 1, .isPer = framework::rules::kYearPeriod}, {}))
+        << failures;
 }
 
 db::Decimal cellOf(const framework::two_part::PartForm& part, std::int64_t nstr, const char* column) {

@@ -72,7 +72,11 @@ TEST_F(Form5ImportTest, BalancesAndPostingsFillBothParts) {
                     {"141", "110", "u", 20, 44, "", "0"},     // 630 matched with 0: no fallback
                     {"101", "141", "u", 20, 0, "", "4"},      // 640, and the posting formula of 601
                     {"105", "121", "u", 20, 0, "Дооценка стоимости ОС", "6"},
-                    {"141", "111", "v", 30, 0, "", "8"}});  // 740
+                    {"141", "111", "v", 30, 0, "", "8"},  // 740
+                    // Last December's: of no row of this year's report.
+                    {"141", "101", "u", 20, 12, "", "1000", day(2010, 12, 20)},
+                    {"101", "141", "u", 20, 0, "", "1000", day(2010, 12, 20)},
+                    {"141", "111", "v", 30, 0, "", "1000", day(2012, 1, 2)}});
     data.parts[0]->update(1, {{"sum_b", db::Decimal(-1)}});
     int asked = 0;
     const auto result = importForm5(report, vuzIni, [&] { ++asked; });

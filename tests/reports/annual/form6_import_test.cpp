@@ -45,13 +45,16 @@ TEST(Form6Import, BalancesTurnoverTotalsAndListsByCodeText) {
                     {"232", day(2012, 1, 1), "2"},
                     {"233", day(2011, 1, 1), "5"},
                     {"233", day(2012, 1, 1), "6"}});
-    files.postings({{"231", "801", "s", 40, 9, "", "3"},
-                    {"232", "801", "s", 40, 9, "", "1", day(2010, 12, 30)},  // turnover of another year
-                    {"233", "801", "s", 40, 0, "", "4"},                     // row 41 spends nothing
-                    {"685", "231", "s", 20, 12, "", "7"},
-                    {"685", "231", "s", 20, 13, "", "100"},  // listed as 013: no match
-                    {"685", "240", "s", 20, 12, "", "100"},  // not a material account
-                    {"685", "232", "u", 20, 12, "", "100"}});
+    std::vector<test::PostingRow> postings = {
+        {"231", "801", "s", 40, 9, "", "3"},
+        {"232", "801", "s", 40, 9, "", "1", day(2010, 12, 30)},  // of another year: neither turnover nor 180
+        {"685", "231", "s", 20, 12, "", "50", day(2012, 1, 5)},  // nor 120
+        {"233", "801", "s", 40, 0, "", "4"},                     // row 41 spends nothing
+        {"685", "231", "s", 20, 12, "", "7"},
+        {"685", "231", "s", 20, 13, "", "100"},  // listed as 013: no match
+        {"685", "240", "s", 20, 12, "", "100"},  // not a material account
+        {"685", "232", "u", 20, 12, "", "100"}};
+    files.postings(postings);
     std::vector<std::string> lists(17);
     lists[0] = "12, 013";
     lists[8] = "9";
@@ -63,8 +66,15 @@ TEST(Form6Import, BalancesTurnoverTotalsAndListsByCodeText) {
     EXPECT_EQ(data.cells(0, "zal_b"), "10:11.00 41:5.00 100:16.00");
     EXPECT_EQ(data.cells(0, "zal_er"), "10:22.00 41:6.00 100:28.00");
     EXPECT_EQ(data.cells(0, "vitr"), "10:3.00 41:0.00 100:3.00");
-    // Row 180 takes every posting of its list, whatever its date: 4, not part 1's 3.
-    EXPECT_EQ(data.cells(1, "sum"), "120:7.00 130:55.00 180:4.00");
+    // Row 180 takes the year's postings of its list: 3, as part 1's row 100 spends.
+    EXPECT_EQ(data.cells(1, "sum"), "120:7.00 130:55.00 180:3.00");
+    EXPECT_TRUE(messages->shown.empty());
+
+    // Spent from account 234, which no row of part 1 holds: 180 is 5 beside row 100's 3, which is said.
+    postings.push_back({"234", "801", "s", 40, 9, "", "2"});
+    files.postings(postings);
+    do_import_form6(report, vuzIni, {});
+    EXPECT_EQ(data.cells(1, "sum"), "120:7.00 130:55.00 180:5.00");
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].text, kRows100And180);
 }

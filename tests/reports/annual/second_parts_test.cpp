@@ -13,6 +13,7 @@ namespace {
 
 namespace report = framework::report;
 using test::AccountingFiles;
+using test::day;
 
 const db::DateText kDate{"2011-12-31"};
 
@@ -113,15 +114,16 @@ protected:
 TEST_F(SecondPartImport, PostingFormulasFillTheirRowsOnly) {
     files.postings({{"101", "141", "u", 20, 0, "", "4"},
                     {"101", "141", "v", 30, 0, "", "2.50"},
-                    {"101", "999", "u", 20, 0, "", "1"}});
-    const auto result = importForm5SecondPart(*data.parts[1], shownOf(1), vuzIni);
+                    {"101", "999", "u", 20, 0, "", "1"},
+                    {"101", "141", "u", 20, 0, "", "1000", day(2010, 12, 20)}});  // last year's
+    const auto result = importForm5SecondPart(*data.parts[1], shownOf(1), 2011, vuzIni);
     ASSERT_TRUE(std::holds_alternative<Form5ImportResult>(result));
     EXPECT_EQ(std::get<Form5ImportResult>(result).message(), "");
     EXPECT_EQ(data.sums(), "610:5.50 620:5.00") << "no ostatok.dbf is needed";
 }
 
 TEST_F(SecondPartImport, AMissingPostingsFileChangesNothing) {
-    const auto result = importForm5SecondPart(*data.parts[1], shownOf(1), vuzIni);
+    const auto result = importForm5SecondPart(*data.parts[1], shownOf(1), 2011, vuzIni);
     ASSERT_TRUE(std::holds_alternative<framework::imports::ImportStop>(result));
     EXPECT_NE(std::get<framework::imports::ImportStop>(result).text.find("balans.dbf"), std::string::npos);
     EXPECT_EQ(data.sums(), "610:7.00 620:5.00");

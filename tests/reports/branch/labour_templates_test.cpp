@@ -23,6 +23,13 @@ std::string document(const std::filesystem::path& file) {
     return text::fromCp1251(pelt::test::readBytes(file));
 }
 
+// How many documents the text opens: one, or a word processor meets a document inside a document.
+std::size_t documentsIn(const std::string& text) {
+    std::size_t n = 0;
+    for (auto at = text.find("{\\rtf1"); at != std::string::npos; at = text.find("{\\rtf1", at + 1)) ++n;
+    return n;
+}
+
 LabourPrint quarter(std::size_t columns) {
     std::vector<PrintColumn> all;
     for (std::size_t k = 1; k <= columns; ++k)
@@ -78,6 +85,7 @@ TEST(LabourTemplates, ASheetWithTheTotalPairAndSignaturesFillsFromTheTables) {
     EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
     const std::string filled = document(dir / "workzvit1.rtf");
     EXPECT_TRUE(lotrix::test::rtfBracesBalance(pelt::test::readBytes(dir / "workzvit1.rtf")));
+    EXPECT_EQ(documentsIn(filled), 1u);
     for (const char* value :
          {"Шахта 2", "303", "3000.00", "2727.00", "Коваленко О. П.", "за I квартал 2026 року"})
         EXPECT_NE(filled.find(value), std::string::npos) << value;
@@ -111,6 +119,8 @@ TEST(LabourTemplates, TheSummaryFillsTheKindPairs) {
                                  {});
     EXPECT_TRUE(lotrix::test::hostLog().messages.empty()) << lotrix::test::hostLog().messages.front();
     const std::string filled = document(dir / "workzvit_1.rtf");
+    EXPECT_EQ(documentsIn(filled), 1u);
+    EXPECT_TRUE(lotrix::test::rtfBracesBalance(pelt::test::readBytes(dir / "workzvit_1.rtf")));
     for (const char* value : {"Cума шахт", "303", "3000.00"})
         EXPECT_NE(filled.find(value), std::string::npos) << value;
 }
@@ -123,6 +133,8 @@ TEST(FactTemplate, SheetsOfThreeMonthsTheFirstTitled) {
     fact_analize_sab(2026, 5, "Об'єднання", dir / "workzvit2.sab", 4);
     const std::string first = document(dir / "workzvit1.sab");
     const std::string second = document(dir / "workzvit2.sab");
+    EXPECT_EQ(documentsIn(first), 1u);
+    EXPECT_EQ(documentsIn(second), 1u);
     EXPECT_NE(first.find("Пофакторний аналіз"), std::string::npos);
     EXPECT_EQ(second.find("Пофакторний аналіз"), std::string::npos);
     EXPECT_EQ(second.find("Об'єднання"), std::string::npos);

@@ -40,6 +40,9 @@ TEST_F(PayPrints, Annex5PrintsItsRowsDatesAndTextsThroughTheLayoutOfTheSetting) 
     auto report = open("d_5");
     report->form().addList();
     report->form().storeInRows("vid1", std::string("Затримок немає"));
+    db::Table& table = report->form().table();
+    table.update(table.fetch({.where = "cname = 'Оклади'"}).front().recno(),
+                 {{"n1", db::Decimal(300)}, {"n2", *db::Decimal::parse("1234.5")}});
     const std::vector<db::Record> rows = report->form().table().fetch(
         report->form().condition().toQuery(report->form().table().decl(), "nstr"));
     const print::PrintJob job = reportPrintJob(payDeclaration("d_5"), report->form().table().decl(), rows,
@@ -55,6 +58,10 @@ TEST_F(PayPrints, Annex5PrintsItsRowsDatesAndTextsThroughTheLayoutOfTheSetting) 
     ASSERT_EQ(printed.size(), 1u) << (messages->shown.empty() ? "" : messages->shown.front().text);
     for (const char* text : {"Оклади", "Призначено на 2012 рік", "Затримок немає", "січень-червень"})
         EXPECT_NE(printed[0].find(text), std::string::npos) << text;
+    // 300 persons, 1234.50 hryvnias.
+    EXPECT_NE(printed[0].find(">300</td>"), std::string::npos);
+    EXPECT_EQ(printed[0].find("300.00"), std::string::npos);
+    EXPECT_NE(printed[0].find(">1234.50</td>"), std::string::npos);
 }
 
 TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
@@ -103,6 +110,10 @@ TEST_F(PayPrints, TheConsolidatedListHasALinePerSubordinateAndRowInListOrder) {
     printSubordinates(*report, capture(), print::programRepFolder());
     ASSERT_EQ(printed.size(), 1u) << (messages->shown.empty() ? "" : messages->shown.front().text);
     EXPECT_NE(printed[0].find("Чисельність"), std::string::npos);
+    // Persons whole, in the lines and in the sections' totals.
+    EXPECT_NE(printed[0].find("осіб 4, "), std::string::npos);
+    EXPECT_NE(printed[0].find("осіб 7;"), std::string::npos);
+    EXPECT_NE(printed[0].find(">7</td>"), std::string::npos);
 }
 
 // A subordinate that cannot be read stops the consolidated print with one message naming it.

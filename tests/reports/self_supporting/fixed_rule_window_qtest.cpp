@@ -306,12 +306,31 @@ private slots:
         QVERIFY(test::typeLeavingOpen(*page.grid, page.model->index(0, 2), "12"));
         QTest::keyClick(page.grid, Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(page.model->data(page.model->index(1, 2)).toString(), QStringLiteral("12.00"));
+        // The amount columns under the form's captions, each with its printed column number.
+        const auto headers = [](self_supporting::ui::ReportFivePagesWindow& w, std::size_t p) {
+            QStringList out;
+            const auto& m = *w.page(p).model;
+            // The header's lines, as the grid wraps them, read as one text.
+            for (int c = 2; c < m.columnCount(); ++c)
+                out << m.headerData(c, Qt::Horizontal)
+                           .toString()
+                           .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            return out;
+        };
+        QCOMPARE(headers(*window, 0), (QStringList{"За рік 3", "На кінець року 4"}));
+        QCOMPARE(headers(*window, 1),
+                 (QStringList{"За рік 3", "На кінец року довгостроко 4", "На кінец року поточні 5"}));
 
         std::unique_ptr<QWidget> fourth(app.forms.open(
             "g_4", {menu::text("H"), menu::text("31/12/2011"), menu::number(test::kStatement.nkpk)},
             nullptr));
         QVERIFY2(fourth != nullptr, tree.lastMessage());
         QCOMPARE(fourth->windowTitle(), QStringLiteral("Звіт №5 частина 4"));
+        auto* four = qobject_cast<self_supporting::ui::ReportFivePagesWindow*>(fourth.get());
+        QVERIFY(four != nullptr);
+        QCOMPARE(headers(*four, 1), (QStringList{"Балансова вартість на кінець року 3",
+                                                 "Переоцінка за рік збільшення чистої вартості реалізацій 4",
+                                                 "Переоцінка за рік уцінка 5"}));
 
         std::unique_ptr<self_supporting::ui::ReportFivePartWindow> fifth(
             qobject_cast<self_supporting::ui::ReportFivePartWindow*>(app.forms.open(

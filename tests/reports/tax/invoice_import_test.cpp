@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -7,6 +8,7 @@
 
 #include "register_fixture.h"
 #include "reports/tax/invoice_import.h"
+#include "reports/tax/invoice_register.h"
 #include "reports/tax/invoice_register_sources.h"
 
 namespace pelt::reports::tax {
@@ -223,6 +225,89 @@ TEST(InvoiceImport, TheCounterpartyTellsApartReceiptsOfOneNumberAndDate) {
     for (const db::Record& r : f.nal1_1.fetch()) rows.emplace_back(r["f4"].text(), r["f6"].decimal());
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, db::Decimal>>{{"Магазин Лан", dec("144")},
                                                                       {"Магазин Колос", dec("96")}}));
+}
+
+// The received register's rows as (number, name, tax number, total).
+std::vector<std::string> receivedRows(const db::Table& nal1_1) {
+    std::vector<std::string> out;
+    for (const db::Record& r : nal1_1.fetch())
+        out.push_back(fmt::format("{} {} {} {}", r["f3"].text(), r["f4"].text(), r["f5"].text(),
+                                  r["f6"].decimal().toString()));
+    return out;
+}
+
+const PosRow kShops[] = {{1, "Магазин Лан", ""}, {2, "Магазин Колос", ""}, {3, "ТОВ Бук", "111111111111"}};
+
+std::vector<InvoicePosting> lanAndBuk() {
+    return {posting(20, {2024, 3, 12}, 7, 1, "Канцтовари", "120"),
+            posting(20, {2024, 3, 12}, 7, 1, "ПДВ", "24"),
+            posting(20, {2024, 3, 5}, 5501, 3, "Папір", "2500"),
+            posting(20, {2024, 3, 5}, 5501, 3, "ПДВ", "500")};
+}
+
+TEST(InvoiceImport, ARowIsKnownByThePostingItCameFromWhateverTheUserCorrects) {
+    ImportFixture f;
+    writeCounterparties(f.dir / "POS.dbf", kShops);
+    writeInvoicePostings(f.dir / "balans.dbf", lanAndBuk());
+    ASSERT_EQ(f.run(InvoiceSide::Received, f.nal1_1).appended, 2);
+    // The user corrects the supplier of 5501 and the date and number of Лан's receipt, and types Бук's
+    // invoice 9 of 20 March by hand.
+    const auto rows = f.nal1_1.fetch();
+    f.nal1_1.update(rows[0].recno(),
+                    {{"f2", test::day("2024-03-06")}, {"f4", "ТОВ «Бук»"}, {"f5", "111111111112"}});
+    f.nal1_1.update(rows[1].recno(), {{"f2", test::day("2024-03-13")}, {"f3", "7А"}});
+    const std::int64_t typed = addReceivedRow(f.nal1_1, {2024, 3, 20});
+    f.nal1_1.update(typed, {{"f3", "9"}, {"f4", "ТОВ Бук"}, {"f5", "111111111111"}, {"f6", dec("360")}});
+
+    // The accounting now also holds Колос's receipt 7 of 12 March and Бук's 9 of 20 March.
+    std::vector<InvoicePosting> more = lanAndBuk();
+    more.push_back(posting(20, {2024, 3, 12}, 7, 2, "Канцтовари", "80"));
+    more.push_back(posting(20, {2024, 3, 12}, 7, 2, "ПДВ", "16"));
+    more.push_back(posting(20, {2024, 3, 20}, 9, 3, "Папір", "300"));
+    writeInvoicePostings(f.dir / "balans.dbf", more);
+    const InvoiceImportReply second = f.run(InvoiceSide::Received, f.nal1_1);
+    EXPECT_EQ(second.appended, 2);
+    EXPECT_EQ(second.skipped, 2);
+    const InvoiceImportReply third = f.run(InvoiceSide::Received, f.nal1_1);
+    EXPECT_EQ(third.appended, 0);
+    EXPECT_EQ(third.skipped, 4);
+    EXPECT_EQ(receivedRows(f.nal1_1),
+              (std::vector<std::string>{"5501 ТОВ «Бук» 111111111112 3000.00", "7А Магазин Лан  144.00",
+                                        "9 ТОВ Бук 111111111111 360.00", "7 Магазин Колос  96.00",
+                                        "9 ТОВ Бук 111111111111 300.00"}));
+}
+
+TEST(InvoiceImport, RowsStoredBeforeTheirPostingWasKeptAreKnownOnceByDateNumberAndCounterparty) {
+    ImportFixture f;
+    writeCounterparties(f.dir / "POS.dbf", kShops);
+    writeInvoicePostings(f.dir / "balans.dbf", lanAndBuk());
+    // The register as an earlier version left it: imported rows without the field, which the structure
+    // repair then adds.
+    db::TableDecl earlier = nal1_1Table();
+    std::erase_if(earlier.fields, [](const db::FieldDecl& d) { return d.name == "posting"; });
+    db::Container old(f.dir / "old.db", db::OpenMode::OpenOrCreate);
+    db::ensureTable(old, earlier);
+    db::Table before(old, earlier);
+    before.insert({{"f1", 1},
+                   {"f2", test::day("2024-03-05")},
+                   {"f3", "5501"},
+                   {"f4", "ТОВ Бук"},
+                   {"f5", "111111111111"},
+                   {"f6", dec("3000")}});
+    EXPECT_EQ(db::ensureTable(old, nal1_1Table()).added, (std::vector<std::string>{"posting"}));
+    db::Table nal1_1(old, nal1_1Table());
+
+    const InvoiceImportReply first =
+        importInvoices(InvoiceSide::Received, nal1_1, ImportFixture::march(), f.dir / "vuz.ini");
+    EXPECT_EQ(first.appended, 1);  // Лан's receipt
+    EXPECT_EQ(first.skipped, 1);
+    // Known once by its old key, the row keeps its posting: a correction afterwards adds nothing.
+    nal1_1.update(nal1_1.fetch().at(0).recno(), {{"f4", "ТОВ «Бук»"}, {"f5", "111111111112"}});
+    const InvoiceImportReply second =
+        importInvoices(InvoiceSide::Received, nal1_1, ImportFixture::march(), f.dir / "vuz.ini");
+    EXPECT_EQ(second.appended, 0);
+    EXPECT_EQ(receivedRows(nal1_1),
+              (std::vector<std::string>{"5501 ТОВ «Бук» 111111111112 3000.00", "7 Магазин Лан  144.00"}));
 }
 
 TEST(InvoiceImport, MissingLockedOrDamagedTablesAndALockedRegisterChangeNothing) {

@@ -24,10 +24,11 @@ TEST_F(Members, ZachtoKeepsTheKeysOfItsCodesAndThePairsFollowIt) {
         .name = "zam_kekv",
         .fields = {C("chto", 10), C("nachto", 10), N("chto_kekv", 6, 0), N("nachto_kekv", 6, 0)}};
     table(true, "my", zachto,
-          {{{"pkey", "TPL1"}, {"kekv", 2111}},
-           {{"pkey", "TPL2"}, {"kekv", 2120}},
+          {{{"pkey", "TPL1"}, {"kekv", 2111}, {"cname", "Оплата праці"}},
+           {{"pkey", "TPL2"}, {"kekv", 2120}, {"cname", "Нарахування"}},
            {{"pkey", "TPL3"}, {"kekv", 2120}}});
-    table(false, "my", zachto, {{{"pkey", "OLD"}, {"kekv", 2111}}});
+    // The user renamed the line of 2111.
+    table(false, "my", zachto, {{{"pkey", "OLD"}, {"kekv", 2111}, {"cname", "Зарплата"}}});
     table(false, "my", pairs,
           {{{"chto", "OLD"}, {"nachto", "OLD"}, {"chto_kekv", 2111}, {"nachto_kekv", 2120}},
            {{"chto", "KEEP"}, {"nachto", "OLD"}, {"chto_kekv", 9999}, {"nachto_kekv", 2111}}});
@@ -38,6 +39,8 @@ TEST_F(Members, ZachtoKeepsTheKeysOfItsCodesAndThePairsFollowIt) {
     // The row of code 2111 keeps its key; the rows the template adds get new ones.
     EXPECT_EQ(book[0]["pkey"], db::Value("OLD"));
     for (const auto& row : {book[1], book[2]}) EXPECT_EQ(row["pkey"].text().substr(0, 1), "_");
+    // Its name stays the user's; the lines the template adds take the template's.
+    EXPECT_EQ(texts(book, "cname"), (std::vector<std::string>{"Зарплата", "Нарахування", ""}));
     const auto replaced = rows("my", "zam_kekv");
     EXPECT_EQ(replaced[0]["chto"], book[0]["pkey"]);
     EXPECT_EQ(replaced[0]["nachto"], book[2]["pkey"]);  // the last of two rows with the code

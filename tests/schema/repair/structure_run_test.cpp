@@ -146,7 +146,8 @@ TEST_F(OwnRows, UnattendedRunKeepsTheOrganisationsOwnCodesRulesAndRuleEditorBook
 struct TemplateBooks : test::RepairFixture {};
 
 // Every book the template fills keeps the rows users added, and its rows of the template's identities
-// take the template's values again; a template book without rows changes nothing.
+// take the template's values again, but for the name a user gave a line of the KEKV book; a template book
+// without rows changes nothing.
 TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValues) {
     struct Book {
         const char* table;
@@ -155,7 +156,7 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         db::FieldValues added;              // a row of the user's own
     };
     const Book books[] = {
-        {"zachto", {"kekv"}, "cname", {{"kekv", 7777}, {"cname", "власний"}}},
+        {"zachto", {"kekv"}, "cnamem", {{"kekv", 7777}, {"cname", "власний"}}},
         {"kpk", {"kpk"}, "ckpk", {{"kpk", 7777777}, {"ckpk", "власний"}}},
         {"bal_type", {"pkey"}, "ctype", {{"pkey", "_OWNROW001"}, {"a_p", 0}, {"ctype", "власний"}}},
         {"bal_spr",
@@ -221,6 +222,10 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
             }
             table.insert(book.added);
         }
+        auto zachto = db::Table::stored(report, "zachto");
+        const auto line = zachto.fetch({.where = "kekv = 2110"});
+        ASSERT_EQ(line.size(), 1u);
+        zachto.update(line.front().recno(), {{"cname", "Оплата праці установи"}});
     }
     messages->answers = {false};
     ASSERT_TRUE(startupRepair({})({.folder = root / "", .branch = false}).done);
@@ -245,6 +250,8 @@ TEST_F(TemplateBooks, ARepairKeepsAddedRowsAndGivesTemplateRowsTheTemplatesValue
         EXPECT_EQ(own, 1u);
         EXPECT_EQ(found, expected);
     }
+    EXPECT_EQ(db::Table::stored(report, "zachto").fetch({.where = "kekv = 2110"}).front()["cname"].text(),
+              "Оплата праці установи");
 }
 
 // Every book an import fills from the template's rows, of every database, carries an identity, and a row a

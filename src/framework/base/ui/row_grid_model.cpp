@@ -106,8 +106,8 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         case Qt::TextAlignmentRole:
-            // Amounts stand to the right, as on paper.
-            if (!shown.field.empty() && options_.cells.fieldDecimals) {
+            // Amounts stand to the right, as on paper, however many decimals the cells show.
+            if (!shown.field.empty()) {
                 const db::FieldDecl& field = decl_->field(shown.field);
                 if (field.isScaled() && (field.decimals > 0 || field.width >= 16))
                     return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);

@@ -60,6 +60,13 @@ struct StandingAccrual {
     text::Date datnu, datku;
 };
 
+// What a reading of the accruals takes besides nak and promzar.
+struct AccrualReading {
+    bool dismissed = true;  // bacnak's rows
+    text::Date bookedOut;   // nak's rows booked on it are left out (CUR_DATE where a report says so)
+    bool dismissedBookedOut = false;  // and bacnak's too
+};
+
 using MonthKey = std::tuple<std::int64_t, std::int64_t, text::Date>;  // kdo, tbn, month
 
 struct PayrollSets {
@@ -76,13 +83,20 @@ struct PayrollSets {
     std::vector<StandingAccrual> spnu;
     text::Date promzarMonth;  // the accounting month of promzar's first row, empty when it has none
 
-    // The accruals of the run in this order: nak less the month promzar holds, promzar, bacnak.
+    // The accruals of the run in this order: nak less the month promzar holds (promzar carries that month),
+    // promzar, then bacnak unless `reading` leaves it out; rows booked on `reading.bookedOut` are left out as
+    // it says. Every row counts, two equal ones twice.
     template <typename Take>
-    void eachAccrual(Take take) const {
+    void eachAccrual(Take take, const AccrualReading& reading = {}) const {
+        const auto booked = [&](const Accrual& a) {
+            return reading.bookedOut.isEmpty() || a.datvz != reading.bookedOut;
+        };
         for (const Accrual& a : nak)
-            if (a.datvz != promzarMonth) take(a);
+            if ((promzarMonth.isEmpty() || a.datvz != promzarMonth) && booked(a)) take(a);
         for (const Accrual& a : promzar) take(a);
-        for (const Accrual& a : bacnak) take(a);
+        if (!reading.dismissed) return;
+        for (const Accrual& a : bacnak)
+            if (!reading.dismissedBookedOut || booked(a)) take(a);
     }
     // The archive's row of the month with the lowest num_ka; null when the archive has none.
     const SheetMonth* lowestArchived(const MonthKey& key) const;

@@ -90,10 +90,7 @@ PaySums paySums(const Run& run, text::Date workingDate) {
             return;
         addRow(a, e->vidr, run.o, s);
     };
-    for (const Accrual& a : run.sets.nak)
-        if (a.datvz != workingDate) take(a);
-    for (const Accrual& a : run.sets.promzar) take(a);
-    for (const Accrual& a : run.sets.bacnak) take(a);
+    run.sets.eachAccrual(take, {.bookedOut = workingDate});
     return s;
 }
 
@@ -112,9 +109,7 @@ Intervals payIntervals(const Run& run, const std::vector<const Employee*>& list,
         if (a.datar != run.L || a.kdnu <= 6000 || !names(*a.code, kWageRows) || !run.inGroup(a.kdo)) return;
         wages[{a.kdo, a.tbn}] += a.smp;
     };
-    for (const Accrual& a : run.sets.nak) take(a);
-    for (const Accrual& a : run.sets.promzar) take(a);
-    for (const Accrual& a : run.sets.bacnak) take(a);
+    run.sets.eachAccrual(take);
 
     std::set<EmployeeKey> overHalf;  // standing accruals of a wage row above half a rate
     for (const StandingAccrual& st : run.sets.spnu) {

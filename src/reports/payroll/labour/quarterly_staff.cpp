@@ -102,9 +102,7 @@ db::Decimal womenPayFund(const Run& run, const std::vector<const Employee*>& lis
         if (a.kdnu <= 6000 || a.code->strotru2 != "1020" || a.datar < run.P || a.datar >= run.A) return;
         byEmployee[{a.kdo, a.tbn}] += a.smp;
     };
-    for (const Accrual& a : run.sets.nak) take(a);
-    for (const Accrual& a : run.sets.promzar) take(a);
-    for (const Accrual& a : run.sets.bacnak) take(a);
+    run.sets.eachAccrual(take);
 
     // One department per name: the one of the lowest code among the list's departments of the group.
     std::map<std::string, std::int64_t> kept;

@@ -15,7 +15,8 @@ std::vector<framework::report::ui::GridColumn> pageColumns(const ReportFivePartD
     for (std::size_t i = 0; i < decl.amounts.size(); ++i)
         columns.push_back(
             {decl.amounts[i],
-             QString::fromStdString(decl.amounts[i]) + QStringLiteral(" ---- ") + QString::number(i + 3),
+             QString::fromStdString(i < decl.headers.size() ? decl.headers[i] : decl.amounts[i]) +
+                 QStringLiteral(" ---- ") + QString::number(i + 3),
              true});
     return columns;
 }

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 #include <QCheckBox>
+#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -21,6 +24,7 @@
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "framework/base/ui/vq_form_set.h"
+#include "framework/print/ui/print_document.h"
 #include "framework/tax_xml/declaration_file.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
@@ -239,6 +243,9 @@ private:
         show->show();
         show->raise();
         show->activateWindow();
+        // In the main window's area the shown window becomes the active one, whose print a preview names.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(show->parentWidget()); sub != nullptr && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
     }
 
     void buildRegisterWindow(vqform* w);
@@ -514,7 +521,11 @@ void RegisterSet::buildPrintDialog() {
     layout->addWidget(exit, 2, 3);
     auto period = [from, to] { return PrintPeriod{boxDate(from), boxDate(to)}; };
     QObject::connect(section, &QPushButton::clicked, print_, [this, period, issued] {
-        print_->hide();
+        // The register stands behind the preview, and the PDF it proposes is named by the register and the
+        // period's last day.
+        if (const Date last = period().to; !last.isEmpty())
+            Vqform12()->setProperty(print::kPrintDateProperty, QDate(last.year, last.month, last.day));
+        swap(print_, Vqform12());
         try {
             if (issued) {
                 for (const print::PrintJob& job :

@@ -100,7 +100,9 @@ void addLine(QGridLayout& grid, int row, QWidget* parent, const HeadLine& line,
     for (const HeadBox& b : line.boxes) {
         if (!b.caption.empty() && b.kind != BoxKind::Check)
             boxes->addWidget(framework::record_set::labelOf<framework::vqlabel>(qText(b.caption), parent));
-        if (QWidget* box = make(b)) boxes->addWidget(box);
+        QWidget* box = make(b);
+        if (box == nullptr) continue;
+        boxes->addWidget(box, b.wide ? 1 : 0);
     }
     grid.addLayout(boxes, row, 2);
 }

@@ -49,7 +49,8 @@ struct HeadBox {
     std::string field;
     std::string caption = {};  // beside the box; empty for none
     BoxKind kind = BoxKind::Text;
-    int width = 0;  // characters the box takes; 0: the field's width
+    int width = 0;      // characters the box takes; 0: the field's width
+    bool wide = false;  // takes the room its line leaves the other boxes
 };
 
 struct HeadLine {

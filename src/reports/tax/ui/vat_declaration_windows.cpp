@@ -41,7 +41,7 @@ const std::vector<HeadLine>& headerLines() {
          {{"h16"}, {"h17"}}},
         {"06",
          "Місце знаходження платника податку:",
-         {{"h18"},
+         {{"h18", "", BoxKind::Text, 0, true},
           {"h19", "Поштовий індекс", BoxKind::Text, 5},
           {"h20", "Телефон"},
           {"h21", "Факс"},
@@ -218,6 +218,8 @@ void VatDeclarationWindows::buildFilling() {
             edit->setObjectName(qText(b.field));
             const db::FieldDecl& decl = heads_.decl().field(b.field);
             edit->setMaxLength(b.width > 0 ? b.width : decl.isText() ? decl.width : 5);
+            // The address the page proposes shows whole.
+            if (b.wide) edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 45);
             fillBoxes[b.field] = edit;
             return edit;
         });

@@ -37,7 +37,7 @@ TEST_F(RegisterLayouts, EveryRegisterPrintShowsItsLinesAndThePeriod) {
         test::HeadingDate date;
         std::string period, month;
     } dates[] = {{test::kHeadingDates[0], "за 9 місяців 2026 року", "Вересень"},
-                 {test::kHeadingDates[1], "за рік 2026 року", "Грудень"}};
+                 {test::kHeadingDates[1], "за 2026 рік", "Грудень"}};
     // The period words of a layout whose heading names the year or the report's month besides.
     const auto periodOf = [](const std::string& layout, const std::string& period, const std::string& month) {
         if (layout.ends_with("r_f_4")) return std::string("за 2026 рік");

@@ -158,24 +158,17 @@ TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeIntoTheRowsItsCo
                   {snuCode(7200, "", "7040")},
                   {snuCode(8001, "", "5100")},
                   {snuCode(8002, "", "5110")}});
-    write("nak", {{accrual(1, 1, 6100, "1000", jan, jan)},
-                  {accrual(1, 1, 6100, "1000", jan, jan)},
-                  {accrual(1, 1, 6200, "200", feb, feb)},
-                  {accrual(1, 1, 6300, "300", feb, feb)},
-                  {accrual(1, 1, 6400, "400", feb, feb)},
-                  {accrual(1, 1, 6500, "500", mar, apr)},
-                  {accrual(1, 1, 6600, "600", mar, apr)},
-                  {accrual(1, 1, 8001, "80", jan, jan)},
-                  {accrual(1, 1, 8002, "20", jan, jan)},
-                  {accrual(1, 1, 6100, "9999", feb, mar)},
-                  {accrual(1, 1, 6700, "1000", mar, apr)},
-                  {accrual(1, 1, 6700, "300", jan, feb)},
-                  {accrual(2, 1, 7100, "70", jan, jan)},
-                  {accrual(2, 1, 6900, "11", jan, jan)},
-                  {accrual(2, 1, 6700, "5", jan, jan)},
-                  {accrual(2, 2, 7200, "90", jan, jan)},
-                  {accrual(2, 2, 6100, "10", jan, jan)},
-                  {accrual(1, 7, 6100, "123", jan, jan)}});
+    std::vector<PayrollRecord> nak = {
+        {accrual(1, 1, 6100, "1000", jan, jan)}, {accrual(1, 1, 6100, "1000", jan, jan)},
+        {accrual(1, 1, 6200, "200", feb, feb)},  {accrual(1, 1, 6300, "300", feb, feb)},
+        {accrual(1, 1, 6400, "400", feb, feb)},  {accrual(1, 1, 6500, "500", mar, apr)},
+        {accrual(1, 1, 6600, "600", mar, apr)},  {accrual(1, 1, 8001, "80", jan, jan)},
+        {accrual(1, 1, 8002, "20", jan, jan)},   {accrual(1, 1, 6100, "9999", feb, mar)},
+        {accrual(1, 1, 6700, "1000", mar, apr)}, {accrual(1, 1, 6700, "300", jan, feb)},
+        {accrual(2, 1, 7100, "70", jan, jan)},   {accrual(2, 1, 6900, "11", jan, jan)},
+        {accrual(2, 1, 6700, "5", jan, jan)},    {accrual(2, 2, 7200, "90", jan, jan)},
+        {accrual(2, 2, 6100, "10", jan, jan)},   {accrual(1, 7, 6100, "123", jan, jan)}};
+    write("nak", nak);
     write("promzar", {{accrual(1, 3, 6100, "2000", mar, mar)},
                       {accrual(1, 4, 6100, "50", mar, mar)},
                       {accrual(1, 3, 6800, "40", mar, mar)}});
@@ -186,11 +179,11 @@ TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeIntoTheRowsItsCo
     options.sickFirstDays = 8002;
     run({2026, 3, 1});
     // Basic: 1000 and its twin + 2000 and 50 of promzar (the working date does not keep them out) + 800
-    // of the archive + 77 of the archive for (1,2), who is on staff; nak's 9999 booked on the working date
-    // and the archived employee's nak row count nowhere. Additional 200 + 300 + 400; incentive 500 + 600, of
-    // which 600 material aid; 5010 = 1100 + 4927 + 900. By booking date: 300 of January booked in February
-    // into 5080 and 7020, March's 1000 booked in April outside; 40 into 5090. Part-timer: 70 + 5 (row 5080),
-    // not the 11 of row 5010; contract worker 90 + 10.
+    // of the archive + 77 of the archive for (1,2), who is on staff; nak's 9999 booked in March, the month
+    // promzar carries, and the archived employee's nak row count nowhere. Additional 200 + 300 + 400;
+    // incentive 500 + 600, of which 600 material aid; 5010 = 1100 + 4927 + 900. By booking date: 300 of
+    // January booked in February into 5080 and 7020, March's 1000 booked in April outside; 40 into 5090.
+    // Part-timer: 70 + 5 (row 5080), not the 11 of row 5010; contract worker 90 + 10.
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"5010", "6.93"}, {"5020", "4.93"}, {"5030", "0.90"}, {"5040", "0.20"},
         {"5050", "0.30"}, {"5060", "1.10"}, {"5070", "0.60"}, {"5080", "0.30"},
@@ -200,12 +193,19 @@ TEST_F(QuarterlyReportTest, PaySumsTakeEachRowOfTheRightEmployeeIntoTheRowsItsCo
     EXPECT_EQ(cell("7030", "fot"), "0.08");
     EXPECT_EQ(cell("7040", "fot"), "0.10");
 
-    // In hryvnias the same sums stand unconverted; on another working date the 9999 counts.
+    // In hryvnias the same sums stand unconverted; no working date brings nak's copy of March in.
     options.thousands = 0;
     run({2026, 3, 1});
     EXPECT_EQ(cell("5010", "summe"), "6927.00");
     run({2026, 3, 2});
-    EXPECT_EQ(cell("5010", "summe"), "16926.00");
+    EXPECT_EQ(cell("5010", "summe"), "6927.00");
+    // A row of nak booked on the working date counts on any other day.
+    nak.push_back({accrual(1, 1, 6100, "3000", feb, date(2026, 2, 10))});
+    write("nak", nak);
+    run({2026, 2, 10});
+    EXPECT_EQ(cell("5010", "summe"), "6927.00");
+    run({2026, 3, 1});
+    EXPECT_EQ(cell("5010", "summe"), "9927.00");
     EXPECT_EQ(cell("7030", "fot"), "0.08");
 }
 

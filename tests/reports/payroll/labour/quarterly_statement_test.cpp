@@ -123,7 +123,7 @@ TEST_F(QuarterlyStatementTest, PayFundGradingAndSectionTwoByTheStatementsOwnRule
     // (1,1): March's sheet 22 × 8 = 176 (not her archived March); the archived (1,9): 7.5 + overtime 2.
     EXPECT_EQ(column("chas").at("7010"), "185.50");
     // March's pay: (1,1) 1100 + 55 = 1155, 22 scheduled days of 22: above 1100, up to 3000: count 23;
-    // (1,2) 888 + 77 + 3100 = 4065, hourly, archived 176 of 176: count 24. Full month: (1,1) of nak's
+    // (1,2) 77 + 3100 = 3177 (not nak's 888 of promzar's month), hourly, archived 176 of 176: count 24. Full month: (1,1) of nak's
     // March rows with an archived March of the schedule's 176 hours.
     const auto kol = column("kol");
     EXPECT_EQ(kol.at("8010"), "2.00");

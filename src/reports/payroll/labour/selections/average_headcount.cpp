@@ -72,9 +72,7 @@ std::optional<std::vector<HeadcountRow>> selectHeadcount(const PayrollSets& sets
             return;
         pay[{a.kdo, a.tbn}] += a.smp;
     };
-    for (const Accrual& a : sets.nak) take(a);
-    for (const Accrual& a : sets.promzar) take(a);
-    for (const Accrual& a : sets.bacnak) take(a);
+    sets.eachAccrual(take);
 
     const std::vector<Employee> staff = staffSet(sets);
     std::vector<HeadcountRow> rows = departmentRows(sets, staff);

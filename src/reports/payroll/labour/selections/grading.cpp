@@ -64,15 +64,13 @@ int gradeColumn(const Decimal& amount, const GradeBounds& bounds) {
 Grading gradeEmployees(const PayrollSets& sets, const GradeQuery& q, const GradeBounds& bounds) {
     const text::Date m0{q.month.year, q.month.month, 1};
     std::map<EmployeeKey, Decimal> pay, stipend;
-    auto take = [&](const Accrual& a, bool booked) {
-        if (!booked || a.datar != m0 || a.kdnu <= 6000 || !payRow(a.code->strotru)) return;
+    auto take = [&](const Accrual& a) {
+        if (a.datar != m0 || a.kdnu <= 6000 || !payRow(a.code->strotru)) return;
         pay[{a.kdo, a.tbn}] += a.smp;
         if (!q.stipendCodes.empty() && q.stipendCodes.find(std::to_string(a.kdnu)) != std::string::npos)
             stipend[{a.kdo, a.tbn}] += a.smp;
     };
-    for (const Accrual& a : sets.nak) take(a, a.datvz != q.workingDate);
-    for (const Accrual& a : sets.promzar) take(a, true);
-    for (const Accrual& a : sets.bacnak) take(a, a.datvz != q.workingDate);
+    sets.eachAccrual(take, {.bookedOut = q.workingDate, .dismissedBookedOut = true});
 
     std::vector<Employee> staff = staffSet(sets);
     std::stable_sort(staff.begin(), staff.end(),

@@ -60,13 +60,12 @@ std::vector<PartTimerRow> selectPartTimers(const PayrollSets& sets, const PartTi
     const text::Date m1{q.from.year, q.from.month, 1};
     const text::Date m2{q.to.year, q.to.month, 1};
     std::map<EmployeeKey, std::vector<const Accrual*>> pay;
-    auto take = [&](const Accrual& a, bool booked) {
+    auto take = [&](const Accrual& a) {
         const text::Date month = q.basis == 1 ? a.datvz : a.datar;
-        if (inRange(month, m1, m2) && a.kdnu > 6000 && a.code->oznaka == "01" && booked)
+        if (inRange(month, m1, m2) && a.kdnu > 6000 && a.code->oznaka == "01")
             pay[{a.kdo, a.tbn}].push_back(&a);
     };
-    for (const Accrual& a : sets.nak) take(a, a.datvz != q.workingDate);
-    for (const Accrual& a : sets.promzar) take(a, true);
+    sets.eachAccrual(take, {.dismissed = false, .bookedOut = q.workingDate});
 
     std::vector<PartTimerRow> rows;
     for (const Employee& listed : listedEmployees(sets, q.vidr, q.from)) {

@@ -59,8 +59,7 @@ std::array<int, 35> grading(const Run& run, const PredBounds& bounds) {
             return;
         pay[{a.kdo, a.tbn}] += a.smp;
     };
-    for (const Accrual& a : run.sets.nak) take(a);
-    for (const Accrual& a : run.sets.promzar) take(a);
+    run.sets.eachAccrual(take, {.dismissed = false});
     std::array<int, 35> counts{};
     for (const Employee& e : run.sets.stabn) {
         if (!run.categoryAndSource(e) || e.vidr != 0 || !overHalfRate(e)) continue;
