@@ -1,8 +1,8 @@
 #pragma once
-// Merging the direct subordinates' reports into a report whose row numbers may repeat: each
-// subordinate row goes into every own row of its number, a crossed own cell staying and a crossed
-// subordinate cell adding nothing; is_sum toggles on the report's rows. The subordinates are read
-// first; the writing is one transaction.
+// Merging the direct subordinates' reports into a report whose row numbers may repeat, on the framework's
+// adding: each subordinate row goes into every own row of its number, a crossed own cell staying and a
+// crossed subordinate cell adding nothing; is_sum toggles on the report's rows. A sum wider than its field
+// stops the merge naming the subordinate before anything is written; the writing is one transaction.
 #include <functional>
 #include <span>
 #include <string>
@@ -14,7 +14,7 @@
 namespace pelt::framework::annex {
 
 // Whether a subordinate row may go into an own row of its number; every pair may without one. Of the
-// subordinate row only nstr, m_k and the merged columns are read.
+// subordinate row only nstr, kekv, m_k and the merged columns are read.
 using RowPairing = std::function<bool(const db::Record& own, const db::Record& subordinate)>;
 
 // op 0 adds, any other value subtracts. False, changing nothing, without subordinates; a subordinate

@@ -368,6 +368,7 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
                                !open.afterMerge ? merge : keepingPlaced(merge, org, placing, placed), op,
                                open.keys);
         if (open.missingRow) placement.makeMissingRows(open.missingRow);
+        if (open.intoEveryRow) placement.mergeIntoEveryRow();
         placing = &placement;
         const SourceRead read = sourceRead(open, carry);
         for (auto it = added.rbegin(); it != added.rend(); ++it) {

@@ -76,6 +76,9 @@ struct OpenReport {
     MissingRowHook missingRow = {};
     // Adding and subtracting: the merge for each subordinate in place of the hook given.
     OrgMergeHook orgMerge = {};
+    // Adding and subtracting: a subordinate's row goes into every report row of its key that takes it (a
+    // report whose row numbers repeat); unset: into the first.
+    bool intoEveryRow = false;
 };
 
 struct ConsolidationResult {

@@ -106,7 +106,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 void RowPlacement::beginSummed(const db::Table& source) {
     summed_.reset();
     const auto* merge = merge_.target<SummedCells>();
-    if (merge == nullptr || keys_ || make_ || codeAt_) return;
+    if (merge == nullptr || keys_ || make_ || codeAt_ || everyRow_) return;
     const auto keyAt = sourceKey_->onlyField();
     const auto mergeKeyAt = merge->sourceKey.onlyField();
     const auto mergeTargetKeyAt = merge->targetKey.onlyField();
@@ -418,8 +418,14 @@ void RowPlacement::merge(const db::Record& row) {
         if (const std::int64_t code = codeOf(row); code != 0) {
             if (mergeCoded(Rows(*found), row, kekv, code)) return;
         } else {
+            bool taken = false;
             for (const std::size_t at : *found)
-                if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) return requireFits(at);
+                if (sameKekv(at, kekv) && merge_(rows_[at], row, op_)) {
+                    requireFits(at);
+                    if (!everyRow_) return;
+                    taken = true;
+                }
+            if (taken) return;
         }
     } else if (make_) {
         const std::size_t at = add(make_(row));

@@ -54,6 +54,9 @@ public:
 
     // Merge: a row whose key no row holds gets the row `make` gives for it, then merges into it.
     void makeMissingRows(std::function<db::Record(const db::Record&)> make) { make_ = std::move(make); }
+    // Merge: a row without a code kept apart goes into every row of its key that takes it, not the first
+    // alone. Set before the first source.
+    void mergeIntoEveryRow() { everyRow_ = true; }
     // Append and Copy: the appended rows' is_sum, and for Copy the row number they follow.
     void appendAs(bool isSum, std::int64_t lastNumber) {
         appendedSum_ = isSum;
@@ -184,6 +187,7 @@ private:
     std::unordered_map<std::string, Rows> byText_;
     std::set<std::int64_t> leftOut_;
     std::function<db::Record(const db::Record&)> make_;
+    bool everyRow_ = false;
     bool appendedSum_ = true;
     std::int64_t lastNumber_ = 0;
     std::unique_ptr<db::CopyTarget> copyTarget_;  // made by the first copy, for the sources after it

@@ -38,6 +38,46 @@ TEST_F(AnnexOperations, MergeKeepsEitherSidesCrossMarkAndSubtractingRestores) {
     EXPECT_FALSE(f->l_uorg_sum);
 }
 
+// Two own rows of number 10: each subordinate row 10 goes into both. A: 10 6/x, 10 0.33/2, 20 5/0; A1: 10
+// 4/3; A2: 10 1.50/x. Added: 10 11.50/x, 10 5.83/5 (A2's cross adds nothing), 20 untouched.
+TEST_F(AnnexOperations, MergeEveryTakesASubordinateRowIntoEachOwnRowOfItsNumber) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::MergeEvery};
+    annex.totals = {};
+    row("A", 10, "6", "-1");
+    row("A", 10, "0.33", "2");
+    row("A", 20, "5");
+    row("A1", 10, "4", "3");
+    row("A2", 10, "1.50", "-1");
+    const std::string own = "10:6.00/-1.00 10:0.33/2.00 20:5.00/0.00";
+    const std::string added = "10:11.50/-1.00 10:5.83/5.00 20:5.00/0.00";
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "A1 read first" : "A2 read first");
+        if (reversed) reverseChildren("A");
+        auto f = form(annex);
+        f->do_sum_uorg(0);
+        EXPECT_EQ(cells("A"), added);
+        f->do_sum_uorg(1);
+        EXPECT_EQ(cells("A"), own);
+        f->do_sum_uorg(0);
+        EXPECT_EQ(cells("A"), added);
+        f->do_sum_uorg(1);
+        EXPECT_EQ(cells("A"), own);
+    }
+
+    // The second row 10 cannot hold 9 999 999 999 998.00 + 4 + 1.50: refused naming A1, the first row
+    // left as well.
+    db::Table& a = reportOf("A");
+    a.update(a.fetch({.order = "nstr"})[1].recno(), {{"s1", *db::Decimal::parse("9999999999998")}});
+    auto f = form(annex);
+    messages->shown.clear();
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "10:6.00/-1.00 10:9999999999998.00/2.00 20:5.00/0.00");
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_NE(messages->shown.back().text.find("«A1»"), std::string::npos) << messages->shown.back().text;
+    EXPECT_FALSE(f->l_uorg_sum);
+}
+
 TEST_F(AnnexOperations, MergeIntoAnEmptyReportSeedsItFirstAndAFailureLeavesNoSeeds) {
     AnnexDeclaration annex = test::testAnnex();
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .seedWhenEmpty = true};
