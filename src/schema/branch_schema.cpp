@@ -263,6 +263,7 @@ TableDecl tep_zvit() {
                     N("nstr", 4, 0),
                     C("vid_marka_spr", 10),
                     N("zal", 17, 2),
+                    M("own_q"),  // the own price of a tonne while the weighted mean stands
                 },
             .tags = {"nstr", {"vid_marka_", {"vid_marka_spr"}}, "tep_spr", "pkey"},
             .generatedKey = "pkey"};
