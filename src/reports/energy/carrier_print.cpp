@@ -9,8 +9,8 @@
 
 #include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/table.h"
-#include "reports/energy/energy_layout.h"
 #include "platform/text/trim.h"
+#include "reports/energy/energy_layout.h"
 #include "reports/energy/kpk_tariff.h"
 #include "reports/energy/print_texts.h"
 #include "shell/core/messages.h"

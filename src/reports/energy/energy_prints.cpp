@@ -138,8 +138,8 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
     for (const std::string& f : amounts) out.fields.push_back(text(f, f == "n35" ? 254 : 20));
     // The tariff prints the programmes' hierarchical mean of the values above 0, not their sum.
     const std::string& tariffField = t.layout.tariff();
-    const auto tariffAt = static_cast<std::size_t>(
-        std::find(amounts.begin(), amounts.end(), tariffField) - amounts.begin());
+    const auto tariffAt =
+        static_cast<std::size_t>(std::find(amounts.begin(), amounts.end(), tariffField) - amounts.begin());
     std::vector<std::string> formulas;
     for (int n = 1; n <= 35; ++n) formulas.push_back(fmt::format("f_n{}", n));
     for (int n : {39, 36, 37, 38}) formulas.push_back(fmt::format("f_n{}", n));
