@@ -62,7 +62,7 @@ TEST(BranchSchema, EveryTableCarriesItsFieldsTagsAndKeysInTheBuildersOrder) {
         {"tep_zvit",
          {"pkey C10", "tep_spr C10", "sum_plan N17,2", "sum_zvit N17,2", "ppyt_vaga N17,2", "zpyt_vaga N17,2",
           "datvz D", "is_sum L", "vp_p N17,2", "vp_a N17,2", "vp_v N17,2", "vr_p N17,2", "vr_a N17,2",
-          "vr_v N17,2", "nstr N4,0", "vid_marka_spr C10", "zal N17,2"},
+          "vr_v N17,2", "nstr N4,0", "vid_marka_spr C10", "zal N17,2", "own_q M"},
          {"nstr", "vid_marka_", "tep_spr", "pkey"}},
         {"work_spr", {"pkey C10", "cname C254", "nstr N4,0", "edizm C10", "num C5"}, {"nstr", "pkey"}},
         {"work_zvit",
