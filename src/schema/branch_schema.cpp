@@ -56,6 +56,7 @@ TableDecl zatr_plan_vuz() {
                     C("factory_id", 10),
                     C("edizm", 10),
                     N("own_n1", 17, 3),  // an averaged row's own n1 while the subordinates' mean stands in it
+                    M("own_q"),          // a weighted row's own figures while the weighted mean stands
                 },
             .tags = {{"zatr_plan_", {"zatr_plan_id"}}, "is_del", "datvz", "pkey", "nstr", "factory_id"},
             .generatedKey = "pkey"};

@@ -84,7 +84,7 @@ TEST(BranchSchema, EveryTableCarriesItsFieldsTagsAndKeysInTheBuildersOrder) {
         {"fact_spr", {"pkey C10", "pokaz C10", "fact C10"}, {"fact", "pokaz", "pkey"}},
         {"zatr_plan_vuz",
          {"pkey C10", "datvz D", "is_del L", "is_sum L", "zatr_plan_id C10", "n1 N17,3", "n2 N17,3",
-          "n3 N17,3", "nstr I", "factory_id C10", "edizm C10", "own_n1 N17,3"},
+          "n3 N17,3", "nstr I", "factory_id C10", "edizm C10", "own_n1 N17,3", "own_q M"},
          {"zatr_plan_", "is_del", "datvz", "pkey", "nstr", "factory_id"}},
         {"zatr_plan",
          {"pkey C10", "nstr N5,0", "num C5", "cname C254", "f1 C254", "f2 C254", "f3 C254", "edizm C10",
