@@ -330,10 +330,12 @@ TEST_F(PlannedCostTest, SubtractingGivesBackTheParentsOwnDistanceBesideItsOwnTon
     type(org.db(), {612, nullptr, "1"});
     type(org.db(), {1120, nullptr, "33.33"});
     std::vector<framework::consolidation::OrgLink> subordinates;
-    for (const auto& [name, tonnes] : std::vector<std::pair<const char*, const char*>>{{"s1", "100"}, {"s2", "200"}}) {
+    for (const auto& [name, tonnes] :
+         std::vector<std::pair<const char*, const char*>>{{"s1", "100"}, {"s2", "200"}}) {
         test::BranchFolder sub(dir / name);
         for (const auto& [code, n2] : std::vector<std::pair<int, const char*>>{{612, tonnes}, {1120, "40"}})
-            put(sub.db(), "zatr_plan_vuz", {{"nstr", code}, {"datvz", day("2026-06-30")}, {"n2", amount(n2)}});
+            put(sub.db(), "zatr_plan_vuz",
+                {{"nstr", code}, {"datvz", day("2026-06-30")}, {"n2", amount(n2)}});
         sub.close();
         subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
     }
