@@ -37,8 +37,8 @@ struct QualityRows {
     bool weighs(std::string_view field) const;
 };
 
-// The field of a production report's row keeping its own qualities while their mean with the
-// subordinates' stands in their place, as "field=value;" pairs.
+// The field of a branch report's row keeping its own weighted figures (qualities, a price of a tonne, a
+// distance) while their mean with the subordinates' stands in their place, as "field=value;" pairs.
 inline constexpr std::string_view kOwnQualities = "own_q";
 
 // The "field=value;" pairs of kOwnQualities and back; a pair that does not read is left out.
