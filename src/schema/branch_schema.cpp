@@ -56,6 +56,7 @@ TableDecl zatr_plan_vuz() {
                     C("factory_id", 10),
                     C("edizm", 10),
                     N("own_n1", 17, 3),  // an averaged row's own n1 while the subordinates' mean stands in it
+                    M("own_q"),          // a weighted row's own figures while the weighted mean stands
                 },
             .tags = {{"zatr_plan_", {"zatr_plan_id"}}, "is_del", "datvz", "pkey", "nstr", "factory_id"},
             .generatedKey = "pkey"};
@@ -263,6 +264,7 @@ TableDecl tep_zvit() {
                     N("nstr", 4, 0),
                     C("vid_marka_spr", 10),
                     N("zal", 17, 2),
+                    M("own_q"),  // the own price of a tonne while the weighted mean stands
                 },
             .tags = {"nstr", {"vid_marka_", {"vid_marka_spr"}}, "tep_spr", "pkey"},
             .generatedKey = "pkey"};

@@ -788,6 +788,7 @@ TableDecl energo_zvit() {
     f.push_back(N("kol", 7, 0));
     for (auto v : kEnergyValues2010) f.push_back(energyValue(std::string(v)));
     f.push_back(energyValue("fakt"));
+    f.push_back(energyValue("own_fakt"));  // the own tariff while the subordinates' mean stands in fakt
     return keyed("energo_zvit", std::move(f));
 }
 

@@ -315,7 +315,7 @@ void BM_AllKpk(benchmark::State& state) {
                                           {"kpk_kod", db::Decimal(k < 0 ? -1 : 2201010 + 10 * k + k % 3)},
                                           {"nstr", db::Decimal(10 * (r + 1))}};
                 if (k >= 0)
-                    for (const std::string& f : currentLayout().summedForAllKpk)
+                    for (const std::string& f : currentLayout().combined)
                         values.emplace_back(f, db::Decimal((r + k) % 11 + 1));
                 report.insert(values);
             }
@@ -325,10 +325,10 @@ void BM_AllKpk(benchmark::State& state) {
     const ReportTables t{currentLayout(), report, book};
     // The lean pass: the programmes' rows read in one SELECT and grouped by row number, the all-KPK rows
     // read, their sums and tariff means on integers, written by record number in one transaction.
-    const std::vector<std::string>& fields = currentLayout().summedForAllKpk;
+    const std::vector<std::string>& fields = currentLayout().combined;
     const std::size_t n = fields.size();
     const std::size_t tariff = static_cast<std::size_t>(
-        std::find(fields.begin(), fields.end(), currentLayout().tariff) - fields.begin());
+        std::find(fields.begin(), fields.end(), currentLayout().tariff()) - fields.begin());
     const std::string sources = fmt::format(
         "SELECT nstr, kpk_kod, {} FROM energo_zvit_new WHERE _pelt_deleted = 0 AND datvz = '2011-03-31' "
         "AND kpk_kod > 0",

@@ -22,7 +22,9 @@ template <typename Figure>
 struct CombineRule {
     Figure figure;
     Combine how = Combine::Sum;
-    Figure weight = {};  // the volume a WeightedBy figure is weighted by
+    Figure weight = {};     // the volume a WeightedBy figure is weighted by; the divisor of a ratio
+    Figure numerator = {};  // a Recomputed ratio: this figure over `weight`
+    Figure kept = {};       // a MeanAboveZero figure: where the own value waits while the mean stands
 };
 
 // The declared rule of the figure among `rules` (a range of CombineRule); Sum for a figure not declared.

@@ -42,16 +42,15 @@ void fillOwn(LabourReport& report, int share, int month) {
     std::map<int, std::pair<db::Decimal, db::Decimal>> byCode;
     for (const auto& row : rows) {
         const int c = row.nstr;
-        const bool headcount = (c >= 9 && c <= 23) || c == 47;
+        const bool headcount = isAveragedRow(c);
         const std::int64_t plan = headcount ? (48 - c) * share / 5 + 4 : (c * 20 + 300) * share / 5;
         const std::int64_t fakt = plan + (headcount ? month : 3 * month);
         byCode[c] = {db::Decimal(plan), db::Decimal(fakt)};
     }
-    for (const auto& ratio : kRatioRows)
-        if (byCode.contains(ratio.row))
-            byCode[ratio.row] = {
-                perThousand(byCode[ratio.numerator].first, byCode[ratio.denominator].first),
-                perThousand(byCode[ratio.numerator].second, byCode[ratio.denominator].second)};
+    for (const auto& ratio : labourRules())
+        if (ratio.how == framework::consolidation::Combine::Recomputed && byCode.contains(ratio.figure))
+            byCode[ratio.figure] = {perThousand(byCode[ratio.numerator].first, byCode[ratio.weight].first),
+                                    perThousand(byCode[ratio.numerator].second, byCode[ratio.weight].second)};
     for (const auto& row : rows) {
         report.write(row.pkey, "sum_plan", byCode[row.nstr].first);
         report.write(row.pkey, "sum_fakt", byCode[row.nstr].second);

@@ -33,11 +33,10 @@ void reckonRatios(std::vector<db::Record>& rows, const consolidation::RowKeyOf& 
         return value;
     };
     for (auto& row : rows)
-        for (const auto& ratio : kRatioRows)
-            if (std::stoi(*keyOf(row)) == ratio.row)
-                for (const auto field : kLabourValues)
-                    row[field] =
-                        perThousand(valueOf(ratio.numerator, field), valueOf(ratio.denominator, field));
+        if (const auto rule = consolidation::ruleOf(labourRules(), std::stoi(*keyOf(row)));
+            rule.how == consolidation::Combine::Recomputed)
+            for (const auto field : kLabourValues)
+                row[field] = perThousand(valueOf(rule.numerator, field), valueOf(rule.weight, field));
 }
 
 }  // namespace

@@ -12,8 +12,35 @@
 
 namespace pelt::reports::branch {
 
+namespace {
+using framework::consolidation::Combine;
+
+constexpr std::array<framework::consolidation::CombineRule<int>, 23> kLabourRows = {{
+    {7, Combine::Recomputed, 15, 6},  // the average wage: the fund over the headcount
+    {26, Combine::Recomputed, 10, 33},
+    {27, Combine::Recomputed, 12, 34},
+    {28, Combine::Recomputed, 16, 39},
+    {29, Combine::Recomputed, 18, 40},
+    {30, Combine::Recomputed, 20, 41},
+    {31, Combine::Recomputed, 23, 42},
+    {9, Combine::MeanOverDates},  {10, Combine::MeanOverDates}, {11, Combine::MeanOverDates},
+    {12, Combine::MeanOverDates}, {13, Combine::MeanOverDates}, {14, Combine::MeanOverDates},
+    {15, Combine::MeanOverDates}, {16, Combine::MeanOverDates}, {17, Combine::MeanOverDates},
+    {18, Combine::MeanOverDates}, {19, Combine::MeanOverDates}, {20, Combine::MeanOverDates},
+    {21, Combine::MeanOverDates}, {22, Combine::MeanOverDates}, {23, Combine::MeanOverDates},
+    {47, Combine::MeanOverDates},
+}};
+
+}  // namespace
+
+std::span<const framework::consolidation::CombineRule<int>> labourRules() { return kLabourRows; }
+
 bool isRatioRow(int row) {
-    return std::any_of(kRatioRows.begin(), kRatioRows.end(), [&](const RatioRow& r) { return r.row == row; });
+    return framework::consolidation::ruleOf(kLabourRows, row).how == Combine::Recomputed;
+}
+
+bool isAveragedRow(int row) {
+    return framework::consolidation::ruleOf(kLabourRows, row).how == Combine::MeanOverDates;
 }
 
 std::size_t kindPlanIndex(int typeOrg) {

@@ -4,10 +4,12 @@
 // ratio rows (7 and 26 to 31) reckoned per thousand from their two rows in each column.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "platform/db/decimal.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
@@ -23,17 +25,16 @@ inline constexpr std::array<std::string_view, 10> kLabourValues = {
     "sum_plan",  "sum_fakt",  "sum_plan4", "sum_fakt4", "sum_plan1",
     "sum_fakt1", "sum_plan2", "sum_fakt2", "sum_plan3", "sum_fakt3"};
 
-// A ratio row: numerator row over denominator row, times 1000.
-struct RatioRow {
-    int row;
-    int numerator;
-    int denominator;
-};
-inline constexpr std::array<RatioRow, 7> kRatioRows = {
-    {{7, 6, 15}, {26, 33, 10}, {27, 34, 12}, {28, 39, 16}, {29, 40, 18}, {30, 41, 20}, {31, 42, 23}}};
+// How the rows combine over organisations and over the months of a print, by row number; any other row
+// is added. A ratio row is its numerator row over its `weight` row, times 1000, reckoned again from their
+// sums; a headcount row is added over organisations and averaged over the months.
+std::span<const framework::consolidation::CombineRule<int>> labourRules();
 // Row 15 comes from shafts only.
 inline constexpr int kShaftsOnlyRow = 15;
+// A ratio row of labourRules().
 bool isRatioRow(int row);
+// A headcount row of labourRules(), averaged over the months of a print.
+bool isAveragedRow(int row);
 
 // The position in kLabourValues of the plan of the pair an organisation of kind TYPE_ORG fills: 1 shafts,
 // 2 management, 3 enrichment, any other value the other branches.

@@ -20,8 +20,9 @@ struct Sums {
     db::Decimal weight;    // Σ volume of those pairs
 };
 
-// The own qualities as "field=value;" pairs, as kept in kOwnQualities.
-std::map<std::string, db::Decimal> keptQualities(std::string_view text) {
+}  // namespace
+
+std::map<std::string, db::Decimal> keptFigures(std::string_view text) {
     std::map<std::string, db::Decimal> kept;
     while (!text.empty()) {
         const auto end = std::min(text.find(';'), text.size());
@@ -39,8 +40,6 @@ std::string keptText(const std::map<std::string, db::Decimal>& kept) {
     for (const auto& [field, value] : kept) text += field + "=" + value.toString() + ";";
     return text;
 }
-
-}  // namespace
 
 bool QualityRows::holds(int nstr) const {
     return std::any_of(ranges.begin(), ranges.end(),
@@ -83,7 +82,7 @@ void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> in
         const auto found = sums.find(rowNumber(line));
         if (found == sums.end()) continue;
         const bool keeps = line.layout().find(kOwnQualities).has_value();
-        auto kept = keeps ? keptQualities(line[kOwnQualities].text()) : std::map<std::string, db::Decimal>{};
+        auto kept = keeps ? keptFigures(line[kOwnQualities].text()) : std::map<std::string, db::Decimal>{};
         if (keeps && op == 0) {
             kept.clear();
             for (const auto& pair : rows.pairs)

@@ -2,7 +2,9 @@
 // The quality step after the subordinates' lines are merged: in the quality rows each quality (ash,
 // sulphur, moisture) is the mean of the report's own quality and the subordinates', weighted by the
 // volume of its group; the merge leaves the qualities of those rows unsummed.
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,9 +37,13 @@ struct QualityRows {
     bool weighs(std::string_view field) const;
 };
 
-// The field of a production report's row keeping its own qualities while their mean with the
-// subordinates' stands in their place, as "field=value;" pairs.
+// The field of a branch report's row keeping its own weighted figures (qualities, a price of a tonne, a
+// distance) while their mean with the subordinates' stands in their place, as "field=value;" pairs.
 inline constexpr std::string_view kOwnQualities = "own_q";
+
+// The "field=value;" pairs of kOwnQualities and back; a pair that does not read is left out.
+std::map<std::string, db::Decimal> keptFigures(std::string_view text);
+std::string keptText(const std::map<std::string, db::Decimal>& kept);
 
 // The row numbers whose qualities are weighted in the production reports.
 std::span<const RowRange> qualityRanges();

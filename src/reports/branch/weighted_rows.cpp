@@ -1,6 +1,10 @@
 #include "reports/branch/weighted_rows.h"
 
+#include <map>
+#include <string>
+
 #include "reports/branch/letter_map.h"
+#include "reports/branch/weighted_quality.h"
 
 namespace pelt::reports::branch {
 
@@ -24,6 +28,8 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
         db::Record* row = firstOf(own, rule.figure);
         const db::Record* volumes = firstOf(own, rule.weight);
         if (!row || !volumes) continue;
+        const bool keeps = row->layout().find(kOwnQualities).has_value();
+        auto kept = keeps ? keptFigures((*row)[kOwnQualities].text()) : std::map<std::string, db::Decimal>{};
         for (const auto column : columns) {
             db::Decimal merged;  // the values the merge added or subtracted
             fc::WeightedMean theirs;
@@ -45,6 +51,10 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
                 fc::WeightedMean all = theirs;
                 all.add(value - merged, volume - theirs.weight);
                 (*row)[column] = all.mean(2);
+                kept.insert_or_assign(std::string(column), value - merged);
+            } else if (const auto typed = kept.find(std::string(column)); typed != kept.end()) {
+                (*row)[column] = typed->second.rescaled(2);
+                kept.erase(typed);
             } else {
                 const auto before = value + merged;
                 const auto weighted = before * (volume + theirs.weight) - theirs.weighted;
@@ -52,6 +62,7 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
                     volume.isZero() ? db::Decimal(0).rescaled(2) : db::Decimal::divide(weighted, volume, 2);
             }
         }
+        if (keeps) (*row)[kOwnQualities] = keptText(kept);
     }
 }
 

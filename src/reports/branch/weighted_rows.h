@@ -16,8 +16,10 @@ namespace pelt::reports::branch {
 // `columns` becomes Σ(value × volume) / Σ volume to two decimals over the own row (its figures before the
 // merge) and the subordinates' rows, the volume being the same column of the weight row of the same
 // organisation. `own` holds
-// the figures after the merge (op 0 added the incoming ones, any other op subtracted them); subtracting
-// gives back the own figure the mean was made of, 0 when no own volume is left. A -1 takes no part.
+// the figures after the merge (op 0 added the incoming ones, any other op subtracted them). Adding keeps
+// the own figures in kOwnQualities of the row where its table has that field; subtracting gives them back
+// exactly from there, else works the own figure back from the mean, 0 when no own volume is left. A -1
+// takes no part.
 void weighRows(std::vector<db::Record>& own, std::span<const framework::consolidation::PlacedRow> placed,
                std::span<const framework::consolidation::CombineRule<int>> rules,
                std::span<const std::string_view> columns, int op);

@@ -10,6 +10,7 @@
 #include "framework/consolidation/subordinate_reader.h"
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
+#include "reports/energy/energy_layout.h"
 #include "reports/energy/kpk_tariff.h"
 #include "reports/energy/print_texts.h"
 #include "shell/core/messages.h"
@@ -73,10 +74,11 @@ PrintTable carrierTable(const std::vector<CarrierLine>& lines, const db::Record*
     const auto formula = [&](const std::string& f) {
         return ownBookRow ? trimmed((*ownBookRow)["f_" + f]) : std::string();
     };
+    const std::string& tariff = currentLayout().tariff();  // the mean over the organisations with one
     std::set<std::string> tariffNames;
     std::vector<const CarrierLine*> tariffed;
     for (const CarrierLine& l : lines)
-        if (!l.values["n6"].decimal().isZero()) {
+        if (!l.values[tariff].decimal().isZero()) {
             tariffNames.insert(l.orgName);
             tariffed.push_back(&l);
         }
@@ -109,7 +111,7 @@ PrintTable carrierTable(const std::vector<CarrierLine>& lines, const db::Record*
         for (const std::string& f : amounts()) {
             const db::Decimal v = l.values[f].decimal();
             db::Decimal number = v.isCross() || formula(f) == "-1" ? db::Decimal(0) : v;
-            if (f == "n6")
+            if (f == tariff)
                 number = divisor == 0 ? db::Decimal(0) : db::Decimal::divide(number, db::Decimal(divisor), 2);
             row.emplace_back(number.rescaled(2));
         }

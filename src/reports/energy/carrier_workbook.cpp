@@ -32,19 +32,26 @@ const std::vector<std::string>& sheetFields() {
 std::int64_t whole(const db::Value& v) { return v.decimal().rescaled(0).mantissa(); }
 std::string trimmed(const db::Value& v) { return std::string(text::trimBlanks(v.text())); }
 
-// The total of `group`: -1 where every line is crossed, else the sum of the others (r their mean).
+// The total of `group`: -1 where every line is crossed, else the sum of the others (r their mean, the
+// tariff the mean of those above 0 as the layout declares).
 std::vector<db::Decimal> totalOf(const std::vector<const SheetLine*>& group) {
     std::vector<db::Decimal> out;
     for (std::size_t f = 0; f < sheetFields().size(); ++f) {
         db::Decimal sum = db::Decimal(0).rescaled(3);
+        framework::consolidation::MeanOfPositives above0;
         std::int64_t counted = 0;
         for (const SheetLine* l : group)
             if (!l->values[f].isCross()) {
                 sum = (sum + l->values[f]).rescaled(3);
+                above0.add(l->values[f]);
                 ++counted;
             }
+        const bool mean =
+            layout2010().ruleOf(sheetFields()[f]).how == framework::consolidation::Combine::MeanAboveZero;
         if (counted == 0)
             out.push_back(db::Decimal(-1));
+        else if (mean)
+            out.push_back(above0.mean(3));
         else
             out.push_back(sheetFields()[f] == "r" ? db::Decimal::divide(sum, db::Decimal(counted), 3) : sum);
     }

@@ -33,7 +33,7 @@ void fillTypedCells(const ReportTables& t, const ReportId& id, int share) {
         for (std::size_t c = 0; c < t.layout.columns.size(); ++c) {
             const ValueColumn& column = t.layout.columns[c];
             if (column.letters.empty() || !typedCell(row, column.field)) continue;
-            values.emplace_back(column.field, column.field == t.layout.tariff
+            values.emplace_back(column.field, column.field == t.layout.tariff()
                                                   ? db::Decimal(10 + id.kpk % 7)
                                                   : figure(nstr, c, id.kpk, share));
         }

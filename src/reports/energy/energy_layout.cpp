@@ -8,6 +8,8 @@
 namespace pelt::reports::energy {
 namespace {
 
+using framework::consolidation::Combine;
+
 std::vector<std::string> numbered(int from, int to) {
     std::vector<std::string> out;
     for (int i = from; i <= to; ++i) out.push_back(fmt::format("n{}", i));
@@ -29,9 +31,7 @@ std::string currentLetters(int n) {
 EnergyLayout makeCurrent() {
     EnergyLayout l{.table = "energo_zvit_new",
                    .caption = "Дані за спожиті енергоносії та житлово-комунальні послуги ",
-                   .tariff = "n6",
-                   .mergeAveragesTariff = true,
-                   .ownTariff = "own_n6"};
+                   .combine = {{.figure = "n6", .how = Combine::MeanAboveZero, .kept = "own_n6"}}};
     const std::vector<int> pink = {37, 8, 14, 15, 24, 25, 28, 29, 30, 31, 34};
     std::vector<int> order;
     for (int n = 1; n <= 7; ++n) order.push_back(n);
@@ -43,7 +43,7 @@ EnergyLayout makeCurrent() {
     const std::vector<std::string> amounts = joined(numbered(1, 34), numbered(36, 39));
     l.formulaOrder = amounts;
     for (int n = 1; n <= 39; ++n) l.formulaFields.push_back(fmt::format("f_n{}", n));
-    l.zeroed = l.rounded = l.merged = l.summedForAllKpk = l.printed = amounts;
+    l.zeroed = l.rounded = l.combined = l.printed = amounts;
     l.divided = joined(numbered(2, 34), numbered(36, 39));
     return l;
 }
@@ -51,8 +51,7 @@ EnergyLayout makeCurrent() {
 EnergyLayout make2010() {
     EnergyLayout l{.table = "energo_zvit",
                    .caption = "Дані за спожиті енергоносії та житлово-комунальні послуги",
-                   .tariff = "fakt",
-                   .mergeAveragesTariff = false};
+                   .combine = {{.figure = "fakt", .how = Combine::MeanAboveZero, .kept = "own_fakt"}}};
     const std::vector<std::string> lettered = {"z_d",  "z_k",  "p_f",   "p_v",   "p_z",   "p_s",  "pr_f",
                                                "pr_v", "pr_z", "pr_s",  "pk_f",  "pk_v",  "pk_z", "pk_s",
                                                "f_f",  "f_t",  "prz_v", "prz_p", "prz_m", "r",    "s_d",
@@ -66,8 +65,8 @@ EnergyLayout make2010() {
         l.formulaOrder.push_back(c.field);
         l.formulaFields.push_back(c.formulaField());
     }
-    l.rounded = l.summedForAllKpk = l.printed = l.formulaOrder;
-    l.zeroed = l.merged = std::vector<std::string>(l.formulaOrder.begin(), l.formulaOrder.end() - 1);
+    l.rounded = l.combined = l.printed = l.formulaOrder;
+    l.zeroed = std::vector<std::string>(l.formulaOrder.begin(), l.formulaOrder.end() - 1);
     l.divided = std::vector<std::string>(l.formulaOrder.begin() + 1, l.formulaOrder.end());
     return l;
 }
@@ -87,6 +86,16 @@ const ValueColumn& EnergyLayout::column(std::string_view field) const {
     for (const ValueColumn& c : columns)
         if (c.field == field) return c;
     throw std::invalid_argument(fmt::format("{}: no column {}", table, field));
+}
+
+framework::consolidation::CombineRule<std::string> EnergyLayout::ruleOf(const std::string& field) const {
+    return framework::consolidation::ruleOf(combine, field);
+}
+
+const std::string& EnergyLayout::tariff() const {
+    for (const auto& rule : combine)
+        if (rule.how == Combine::MeanAboveZero) return rule.figure;
+    throw std::logic_error(fmt::format("{}: no tariff", table));
 }
 
 const EnergyLayout& currentLayout() {

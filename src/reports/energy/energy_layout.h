@@ -1,11 +1,13 @@
 #pragma once
 // The two layouts of the energy report as declarations: the report table, its value columns in the
 // printed form's order with their cell letters and formula fields, the order the formulas walk them,
-// and the field sets of the operations that treat the number of institutions and the tariff apart.
+// the field sets of the operations that treat the number of institutions and the tariff apart, and how the
+// value columns combine when the subordinates are added or taken out, in the all-KPK build and in prints.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/consolidation/combine_rule.h"
 #include "framework/formula/row_plan.h"
 
 namespace pelt::reports::energy {
@@ -23,14 +25,17 @@ struct EnergyLayout {
     std::vector<ValueColumn> columns;        // form-column order, the grid's and the work cursor's
     std::vector<std::string> formulaOrder;   // the fields the formulas walk, in their order
     std::vector<std::string> formulaFields;  // of the book, in the work cursor's order
-    std::vector<std::string> zeroed, rounded, divided, merged, summedForAllKpk;
-    std::string tariff;                // averaged over the programmes of the all-KPK build
-    bool mergeAveragesTariff = false;  // false: the merge sets the tariff to 0
-    std::string ownTariff;             // where the own tariff waits while the subordinates' mean stands
+    std::vector<std::string> zeroed, rounded, divided;
+    std::vector<std::string> combined;  // the value fields the merge and the all-KPK build combine
+    // How the combined fields combine; one not named is added.
+    std::vector<framework::consolidation::CombineRule<std::string>> combine;
     std::vector<std::string> printed;  // the amount fields of the prints
 
     framework::formula::RowPlan plan() const;
     const ValueColumn& column(std::string_view field) const;
+    framework::consolidation::CombineRule<std::string> ruleOf(const std::string& field) const;
+    // The tariff: the field combined as the mean of the values above 0.
+    const std::string& tariff() const;
 };
 
 const EnergyLayout& currentLayout();  // energo_zvit_new

@@ -136,6 +136,10 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
     PrintTable out{{number("nstr", 4), number("kod", 4), text("cname", 254)}, {}};
     const std::vector<std::string> amounts = currentAmounts();
     for (const std::string& f : amounts) out.fields.push_back(text(f, f == "n35" ? 254 : 20));
+    // The tariff prints the programmes' hierarchical mean of the values above 0, not their sum.
+    const std::string& tariffField = t.layout.tariff();
+    const auto tariffAt =
+        static_cast<std::size_t>(std::find(amounts.begin(), amounts.end(), tariffField) - amounts.begin());
     std::vector<std::string> formulas;
     for (int n = 1; n <= 35; ++n) formulas.push_back(fmt::format("f_n{}", n));
     for (int n : {39, 36, 37, 38}) formulas.push_back(fmt::format("f_n{}", n));
@@ -166,8 +170,9 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
             return total;
         };
         std::vector<ProgrammeTariff> tariffs;
-        for (const auto& [bk, r] : rows) tariffs.push_back({whole(r["kpk_kod"]), r["n6"].decimal()});
-        const bool crossedTariff = amountText("n6", sum("n6"), b["f_n6"].text(), true) == "X";
+        for (const auto& [bk, r] : rows) tariffs.push_back({whole(r["kpk_kod"]), r[tariffField].decimal()});
+        const bool crossedTariff =
+            amountText(tariffField, sum(tariffField), b["f_" + tariffField].text(), true) == "X";
         const db::Decimal mean = crossedTariff ? db::Decimal(0).rescaled(2) : tariffMean(tariffs, 2);
         std::vector<dbf::Value> row = {db::Decimal(nstr), b["kod"].decimal(), trimmed(b["cname"])};
         const auto reasons = [&rows = rows](const std::string& f) {
@@ -180,7 +185,7 @@ PrintTable groupPrintTable(const ReportTables& t, const ReportId& id, const std:
         if (!mean.isZero()) {
             std::string tariff = mean.toString(2);
             std::replace(tariff.begin(), tariff.end(), '.', ',');
-            row[3 + 5] = tariff;  // n6
+            row[3 + tariffAt] = tariff;
         }
         for (const std::string& f : formulas) row.emplace_back(trimmed(b[f]));
         row.emplace_back(mean);

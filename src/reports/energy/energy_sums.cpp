@@ -19,7 +19,7 @@ std::int64_t wholeOf(const db::Value& v) { return v.decimal().rescaled(0).mantis
 }  // namespace
 
 void buildAllKpk(const ReportTables& t, const text::Date& date) {
-    const std::vector<std::string>& summed = t.layout.summedForAllKpk;
+    const std::vector<std::string>& summed = t.layout.combined;
     db::Query programmes{.where = "datvz = :datvz AND kpk_kod > 0",
                          .params = {{.name = "datvz", .value = dateValue(date)}},
                          .fields = {"nstr", "kpk_kod"}};
@@ -29,11 +29,11 @@ void buildAllKpk(const ReportTables& t, const text::Date& date) {
     const std::size_t nstr = layout.at("nstr"), kpk = layout.at("kpk_kod");
     std::map<std::int64_t, std::vector<const db::Record*>> byRow;
     for (const db::Record& s : sources) byRow[wholeOf(s.at(nstr))].push_back(&s);
-    // Per summed field: its place in the records and its decimals.
-    std::vector<std::pair<std::size_t, int>> fields;
+    // Per combined field: its place in the records, its decimals and whether it is the mean above 0.
+    std::vector<std::tuple<std::size_t, int, bool>> fields;
     for (const std::string& field : summed)
-        fields.emplace_back(layout.at(field), t.report.decl().field(field).decimals);
-    const std::size_t tariff = layout.at(t.layout.tariff);
+        fields.emplace_back(layout.at(field), t.report.decl().field(field).decimals,
+                            t.layout.ruleOf(field).how == framework::consolidation::Combine::MeanAboveZero);
     db::Query targetRows = reportQuery({date, -1});
     targetRows.fields = programmes.fields;
     const std::vector<db::Record> targets = t.report.fetch(targetRows);
@@ -46,9 +46,9 @@ void buildAllKpk(const ReportTables& t, const text::Date& date) {
         const std::vector<const db::Record*>& rows = found == byRow.end() ? none : found->second;
         db::FieldValues values;
         values.reserve(fields.size());
-        for (const auto& [at, decimals] : fields) {
+        for (const auto& [at, decimals, mean] : fields) {
             if (target.at(at).decimal().isCross()) continue;
-            if (at == tariff) {
+            if (mean) {
                 tariffs.clear();
                 for (const db::Record* s : rows)
                     tariffs.push_back({wholeOf(s->at(kpk)), s->at(at).decimal()});
@@ -70,12 +70,12 @@ namespace {
 
 namespace fc = framework::consolidation;
 
-// Adds the subordinate row's merged fields into the report row of its number.
+// Adds the subordinate row's added fields into the report row of its number.
 fc::RowHook mergedFields(const ReportTables& t) {
     return [&t](const db::Layout& target, const db::Layout& source) -> fc::RowMerge {
         std::vector<std::tuple<std::size_t, std::size_t, int>> cells;
-        for (const std::string& field : t.layout.merged)
-            if (field != t.layout.tariff || !t.layout.mergeAveragesTariff)
+        for (const std::string& field : t.layout.combined)
+            if (t.layout.ruleOf(field).how == fc::Combine::Sum)
                 cells.emplace_back(target.at(field), source.at(field), t.report.decl().field(field).decimals);
         return [cells = std::move(cells)](db::Record& row, const db::Record& from, int op) {
             for (const auto& [to, of, decimals] : cells)
@@ -86,28 +86,26 @@ fc::RowHook mergedFields(const ReportTables& t) {
     };
 }
 
-// The tariff after the merge: the old layout's rows a subordinate reached get 0. The new layout's tariff
-// is not added: adding, a row number a subordinate's tariff above 0 reaches takes their mean and keeps
-// the own tariff in `ownTariff`; subtracting, such a row takes the own tariff back.
-fc::AfterMergeHook tariffs(const ReportTables& t) {
+// The fields combined as the mean above 0 (the tariff) after the merge: adding, a row number a
+// subordinate's value above 0 reaches takes their mean and keeps the own value in the rule's `kept`
+// field; subtracting, such a row takes the own value back. An own -1 stays.
+fc::AfterMergeHook means(const ReportTables& t) {
     return [&t](std::vector<db::Record>& rows, std::span<const fc::PlacedRow> placed, int op) {
-        const std::string& tariff = t.layout.tariff;
-        std::map<std::int64_t, fc::MeanOfPositives> above0;
-        for (const fc::PlacedRow& p : placed) above0[wholeOf(p.row["nstr"])].add(p.row[tariff].decimal());
-        for (db::Record& row : rows) {
-            const auto found = above0.find(wholeOf(row["nstr"]));
-            if (found == above0.end()) continue;
-            const db::Decimal own = row[tariff].decimal();
-            if (!t.layout.mergeAveragesTariff) {
-                row[tariff] = db::Decimal(0).rescaled(own.scale());
-            } else if (found->second.count > 0 && !own.isCross()) {
-                const std::string& kept = t.layout.ownTariff;
+        for (const auto& rule : t.layout.combine) {
+            if (rule.how != fc::Combine::MeanAboveZero) continue;
+            std::map<std::int64_t, fc::MeanOfPositives> above0;
+            for (const fc::PlacedRow& p : placed)
+                above0[wholeOf(p.row["nstr"])].add(p.row[rule.figure].decimal());
+            for (db::Record& row : rows) {
+                const auto found = above0.find(wholeOf(row["nstr"]));
+                const db::Decimal own = row[rule.figure].decimal();
+                if (found == above0.end() || found->second.count == 0 || own.isCross()) continue;
                 if (op == 0) {
-                    row[kept] = own;
-                    row[tariff] = found->second.mean(own.scale());
+                    row[rule.kept] = own;
+                    row[rule.figure] = found->second.mean(own.scale());
                 } else {
-                    row[tariff] = row[kept].decimal().rescaled(own.scale());
-                    row[kept] = db::Decimal(0).rescaled(own.scale());
+                    row[rule.figure] = row[rule.kept].decimal().rescaled(own.scale());
+                    row[rule.kept] = db::Decimal(0).rescaled(own.scale());
                 }
             }
         }
@@ -126,7 +124,7 @@ bool sumSubordinates(const ReportTables& t, const ReportId& id,
         .carryUp = framework::report::CarryUp{.key = {"nstr"}},
         .keys = fc::liveBookRows("energo_spr", "energo_spr"),
         .order = "pkey",
-        .afterMerge = tariffs(t),
+        .afterMerge = means(t),
     };
     fc::do_sum_uorg(subordinates, open, mergedFields(t), op == SumOp::Add ? 0 : 1);
     const fc::RowKeyOf live = open.keys(t.report);

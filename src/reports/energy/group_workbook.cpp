@@ -62,14 +62,19 @@ std::vector<GroupLine> groupLines(const ReportTables& t, const ReportId& id,
         for (const std::string& f : t.layout.formulaOrder) {
             const int decimals = t.report.decl().field(f).decimals;
             db::Decimal sum = db::Decimal(0).rescaled(decimals);
+            std::vector<ProgrammeTariff> programmes;
             std::int64_t counted = 0;
             for (const db::Record& r : g.rows)
                 if (!r[f].decimal().isCross()) {
                     sum = (sum + r[f].decimal()).rescaled(decimals);
+                    programmes.push_back({whole(r["kpk_kod"]), r[f].decimal()});
                     ++counted;
                 }
+            // The tariff is the programmes' hierarchical mean, as the all-KPK build makes it.
             if (counted == 0)
                 line.values.push_back(db::Decimal(-1));
+            else if (t.layout.ruleOf(f).how == framework::consolidation::Combine::MeanAboveZero)
+                line.values.push_back(tariffMean(programmes, decimals));
             else
                 line.values.push_back(f == "r" ? db::Decimal::divide(sum, db::Decimal(counted), decimals)
                                                : sum);

@@ -61,8 +61,11 @@ TEST(DemoLabour, EveryKindIsThereAndEachParentHoldsItsChildrensSums) {
     // The root's average wage is its summed fund over the headcount of the same organisations, the figure
     // its print shows: 3612 / (86 + 43 + 169) = 12120.81, not 3612 / 129 = 28000.00 over the shafts alone.
     db::Container branch(shell::branchDatabaseOf(tree.members.front().link.folder), db::OpenMode::ReadOnly);
-    for (const auto& row : LabourReport(branch, {2027, 1, 31}).rows())
-        if (row.nstr == 7) EXPECT_EQ(row.values[0], *db::Decimal::parse("12120.81"));
+    for (const auto& row : LabourReport(branch, {2027, 1, 31}).rows()) {
+        if (row.nstr == 7) {
+            EXPECT_EQ(row.values[0], *db::Decimal::parse("12120.81"));
+        }
+    }
 }
 
 }  // namespace

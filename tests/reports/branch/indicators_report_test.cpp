@@ -298,5 +298,33 @@ TEST_F(IndicatorsTest, ThePriceOfATonneIsWeightedByTheSubordinatesTonnes) {
     }
 }
 
+// The parent's own 1 t at 6127.33 beside 1000 t at 6167 and 300 t at 6000 adds to 7973127.33 / 1301 =
+// 6128.46; subtracting gives the typed 6127.33 back (worked back from 6128.46 it would be 6126.46), in
+// either order and again after adding a second time.
+TEST_F(IndicatorsTest, SubtractingGivesBackTheParentsOwnPriceBesideItsOwnTonnes) {
+    book("K4", 4, {});
+    book("K21", 21, {});
+    IndicatorsReport report(org.db(), kDay);
+    report.addFromBook();
+    for (const char* field : {"sum_plan", "sum_zvit"}) {
+        report.write(line(report, 4).pkey, field, amount("1"));
+        report.write(line(report, 21).pkey, field, amount("6127.33"));
+    }
+    const auto a = subordinate(dir / "a", {{4, "1000", "1000"}, {21, "6167", "6167"}});
+    const auto b = subordinate(dir / "b", {{4, "300", "300"}, {21, "6000", "6000"}});
+    for (const auto& [order, op, tonnes, price] :
+         std::vector<std::tuple<std::vector<OrgLink>, int, const char*, const char*>>{
+             {{a, b}, 0, "1301", "6128.46"},
+             {{a, b}, 1, "1", "6127.33"},
+             {{b, a}, 0, "1301", "6128.46"},
+             {{b, a}, 1, "1", "6127.33"}}) {
+        ASSERT_TRUE(report.sumSubordinates(order, op));
+        for (const char* field : {"sum_plan", "sum_zvit"}) {
+            EXPECT_EQ(of(line(report, 4), field), amount(tonnes)) << op << field;
+            EXPECT_EQ(of(line(report, 21), field), amount(price)) << op << field;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::branch

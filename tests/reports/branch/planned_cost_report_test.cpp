@@ -321,6 +321,35 @@ TEST_F(PlannedCostTest, ADistanceIsWeightedByItsTonnesWhenTheSubordinatesAreAdde
     }
 }
 
+// The parent's own 1 t over 33.33 km beside 100 t and 200 t over 40 km adds to 12033.33 / 301 = 39.98 km;
+// subtracting gives the typed 33.33 back (worked back from 39.98 it would be 33.98), in either order.
+TEST_F(PlannedCostTest, SubtractingGivesBackTheParentsOwnDistanceBesideItsOwnTonnes) {
+    factory(org.db(), "F1", 1, true);
+    PlannedCostReport report(org.db(), kDay, 1);
+    report.addFromBook();
+    type(org.db(), {612, nullptr, "1"});
+    type(org.db(), {1120, nullptr, "33.33"});
+    std::vector<framework::consolidation::OrgLink> subordinates;
+    for (const auto& [name, tonnes] :
+         std::vector<std::pair<const char*, const char*>>{{"s1", "100"}, {"s2", "200"}}) {
+        test::BranchFolder sub(dir / name);
+        for (const auto& [code, n2] : std::vector<std::pair<int, const char*>>{{612, tonnes}, {1120, "40"}})
+            put(sub.db(), "zatr_plan_vuz",
+                {{"nstr", code}, {"datvz", day("2026-06-30")}, {"n2", amount(n2)}});
+        sub.close();
+        subordinates.push_back({.key = name, .name = name, .folder = dir / name, .reportDb = {}});
+    }
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        auto order = subordinates;
+        if (reversed) std::ranges::reverse(order);
+        ASSERT_TRUE(report.sumSubordinates(order, 0));
+        expectCells(org.db(), {{612, nullptr, "301"}, {1120, nullptr, "39.98"}});
+        ASSERT_TRUE(report.sumSubordinates(order, 1));
+        expectCells(org.db(), {{612, nullptr, "1"}, {1120, nullptr, "33.33"}});
+    }
+}
+
 TEST_F(PlannedCostTest, AMissingSubordinateStopsByNameWithNothingWritten) {
     factory(org.db(), "F1", 1, true);
     PlannedCostReport report(org.db(), kDay, 2);

@@ -51,11 +51,13 @@ TEST_F(EnergyCarrierWorkbook, LinesProgrammeTotalsGroupsAndTheSheet) {
         bookRow(org, "K10", 10, {}, 5);
         bookRow(org, "K20", 20, {}, 5);
     }
-    row("A1", "energo_zvit", {october, 110171}, "K10", 10, {{"z_d", d("10")}, {"r", d("40")}});
+    row("A1", "energo_zvit", {october, 110171}, "K10", 10,
+        {{"z_d", d("10")}, {"r", d("40")}, {"fakt", d("1.5")}});
     row("A1", "energo_zvit", {october, 110173}, "K10", 10);  // all zeros
-    row("A1", "energo_zvit", {october, 111181}, "K10", 10, {{"z_d", d("5")}});
+    row("A1", "energo_zvit", {october, 111181}, "K10", 10, {{"z_d", d("5")}, {"fakt", d("4")}});
     row("A1", "energo_zvit", {october, -1}, "K10", 10, {{"z_d", d("1000")}});
-    row("A2", "energo_zvit", {october, 110171}, "K10", 10, {{"z_d", d("-1")}, {"r", d("60")}});
+    row("A2", "energo_zvit", {october, 110171}, "K10", 10,
+        {{"z_d", d("-1")}, {"r", d("60")}, {"fakt", d("2")}});
     row("A2", "energo_zvit", {october, 110172}, "K10", 10, {{"z_d", d("7")}});
     row("A2", "energo_zvit", {october, 110172}, "K20", 20, {{"z_d", d("1")}});
     int asked = 0;
@@ -75,6 +77,10 @@ TEST_F(EnergyCarrierWorkbook, LinesProgrammeTotalsGroupsAndTheSheet) {
                   "1 111181 A1 5.000", "9999 111181 Всього 5.000", "9999 111100 Всього по 111100 5.000",
                   "9999 110000 Всього по 110000 22.000", "9999 9999999 Разом 22.000"}));
     EXPECT_EQ(entries[0].lines[2].values[19].toString(), "50.000");  // r of the programme: the mean
+    // The tariff of a total is the mean of the tariffs above 0 of its lines, never their sum: 110171
+    // (1.5 + 2) / 2, the whole of 1.75 and 4 beside 110172 without one (1.75 + 4) / 2.
+    EXPECT_EQ(entries[0].lines[2].values[28].toString(), "1.750");
+    EXPECT_EQ(entries[0].lines.back().values[28].toString(), "2.875");
     // Without KPKSUM no group lines, and with empty lines kept: four programmes of 2, 1, 1 and 1 lines and
     // their totals; a single programme has its lines and one total.
     EXPECT_EQ(carrierEntries(

@@ -114,17 +114,28 @@ TEST_F(EnergySums, ASubordinateThatClosedIsAddedAgainByItsParent) {
     EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "12.000");
 }
 
-TEST_F(EnergySums, OldLayoutMergeZeroesTheTariffOfRowsItReached) {
+// The old layout's tariff combines as the current one's: own 12 beside 10 and 20 adds to their mean 15
+// and subtracts to the typed 12, in either order; a row no subordinate reaches keeps its 4, an own -1
+// stays.
+TEST_F(EnergySums, OldLayoutTariffIsTheSubordinatesMeanAndSubtractingGivesTheOwnBack) {
     const ReportId october{{2010, 10, 31}, 110170};
-    row("A", "energo_zvit", october, "K10", 10, {{"fakt", d("-1")}, {"kol", 1}});
+    row("A", "energo_zvit", october, "K10", 10, {{"fakt", d("12")}, {"kol", 1}});
     row("A", "energo_zvit", october, "K20", 20, {{"fakt", d("4")}});
-    row("A1", "energo_zvit", october, "K10", 10, {{"fakt", d("3")}, {"kol", 2}, {"z_d", d("-1")}});
-    const ReportTables t = tables("A", "energo_zvit");
-    sumSubordinates(t, october, childrenOf("A"), SumOp::Add);
-    EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "z_d", "fakt"}),
-              (Cells{{10, "3|0.000|0.000"}, {20, "0|0.000|4.000"}}));
-    sumSubordinates(t, october, childrenOf("A"), SumOp::Subtract);
-    EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "fakt"}), (Cells{{10, "1|0.000"}, {20, "0|4.000"}}));
+    row("A", "energo_zvit", october, "K30", 30, {{"fakt", d("-1")}});
+    row("A1", "energo_zvit", october, "K10", 10, {{"fakt", d("10")}, {"kol", 2}, {"z_d", d("-1")}});
+    row("A1", "energo_zvit", october, "K30", 30, {{"fakt", d("3")}});
+    row("A2", "energo_zvit", october, "K10", 10, {{"fakt", d("20")}, {"kol", 4}});
+    const Cells added = {{10, "7|0.000|15.000"}, {20, "0|0.000|4.000"}, {30, "0|0.000|-1.000"}};
+    const Cells subtracted = {{10, "1|12.000"}, {20, "0|4.000"}, {30, "0|-1.000"}};
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        const ReportTables t = tables("A", "energo_zvit");
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Add);
+        EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "z_d", "fakt"}), added);
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Subtract);
+        EXPECT_EQ(cells("A", "energo_zvit", october, {"kol", "fakt"}), subtracted);
+    }
 }
 
 // A subordinate whose database is gone, or whose table lacks a field, stops the sum naming it.

@@ -53,7 +53,7 @@ TEST_F(EnergyGroupWorkbook, SumsTheChosenProgrammesAndLaysTheSheetOut) {
     EXPECT_EQ(text("D13"), "X");     // every line crossed
     EXPECT_EQ(number("E13"), "4");   // a crossed line adds nothing
     EXPECT_EQ(number("W13"), "75");  // the level of settlements is the mean
-    EXPECT_EQ(number("AF13"), "3.5");
+    EXPECT_EQ(number("AF13"), "1.75");  // the tariff is the programmes' mean, not 1.5 + 2
     EXPECT_TRUE(XlsxPackage::cell(sheet, "C14").child("v").empty());  // zeros are empty
     std::vector<std::string> merges;
     for (const pugi::xml_node m : sheet.child("worksheet").child("mergeCells").children("mergeCell"))

@@ -52,11 +52,11 @@ void reckon(std::vector<PrintRow>& rows, int months, PrintPair& (*pick)(PrintRow
         const auto found = byCode.find(code);
         return found == byCode.end() ? PrintPair{} : pick(*found->second, at);
     };
-    for (const auto& r : kRatioRows) {
-        const auto found = byCode.find(r.row);
-        if (found == byCode.end()) continue;
+    for (const auto& r : labourRules()) {
+        const auto found = byCode.find(r.figure);
+        if (r.how != framework::consolidation::Combine::Recomputed || found == byCode.end()) continue;
         const PrintPair numerator = pair(r.numerator);
-        const PrintPair denominator = pair(r.denominator);
+        const PrintPair denominator = pair(r.weight);
         PrintPair& target = pick(*found->second, at);
         target = {ratio(numerator.plan, denominator.avgPlan, months),
                   ratio(numerator.fakt, denominator.avgFakt, months), Decimal(), Decimal()};
@@ -69,8 +69,6 @@ PrintPair& groupAt(PrintRow& row, std::size_t g) { return row.groups[g]; }
 PrintPair& allOf(PrintRow& row, std::size_t) { return row.all; }
 
 }  // namespace
-
-bool isAveragedRow(int row) { return (row >= 9 && row <= 23) || row == 47; }
 
 bool PrintPair::isZero() const {
     return plan.isZero() && fakt.isZero() && avgPlan.isZero() && avgFakt.isZero();

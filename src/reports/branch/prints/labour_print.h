@@ -1,9 +1,9 @@
 #pragma once
 // The period print of the labour report: the rows of the organisation's reports dated within the period,
 // one column pair per subordinate (or the organisation's own when it has none), the total over all
-// columns, the four kind groups and their sum. Rows 9 to 23 and 47 are averaged over the months into the
-// whole-number companions; the ratio rows are the period sum of their numerator over the average of their
-// denominator per month, times 1000.
+// columns, the four kind groups and their sum, the rows combining as labourRules() declares: the headcount
+// rows are averaged over the months into the whole-number companions; the ratio rows are the period sum of
+// their numerator over the average of their denominator per month, times 1000.
 #include <array>
 #include <map>
 #include <string>
@@ -13,9 +13,6 @@
 #include "platform/db/decimal.h"
 
 namespace pelt::reports::branch {
-
-// Rows averaged over the months of a print.
-bool isAveragedRow(int row);
 
 // Plan and report values by row code.
 using RowSums = std::map<int, std::pair<db::Decimal, db::Decimal>>;
