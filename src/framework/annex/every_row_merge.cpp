@@ -12,15 +12,19 @@
 
 namespace pelt::framework::annex {
 
-bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
-                           const report::ReportCondition& condition, std::span<const std::string> columns,
-                           int op, const RowPairing& pairs) {
-    // What the merge and a pairing read of a subordinate's row: its number, period kind and columns.
+consolidation::ConsolidationResult mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
+                                                         const report::ReportCondition& condition,
+                                                         std::span<const std::string> columns, int op,
+                                                         const RowPairing& pairs) {
+    // What the merge and a pairing read of a subordinate's row: its number, period kind, KEKV and columns.
+    const bool coded = report.decl().find("kekv") != nullptr;
     std::vector<std::string> read = {"nstr"};
     if (report.decl().find("m_k") != nullptr) read.emplace_back("m_k");
+    if (coded) read.emplace_back("kekv");
     read.insert(read.end(), columns.begin(), columns.end());
     const std::vector<SubordinateRows> taken = readSubordinates(tree, report.decl(), condition, read);
-    if (taken.empty()) return false;
+    consolidation::ConsolidationResult result;
+    if (taken.empty()) return result;
     std::vector<db::Record> own = report.fetch(condition.toQuery(report.decl()));
     const std::vector<db::Record> before = own;
     const consolidation::FieldWidths widths(report);
@@ -29,7 +33,11 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
     for (const SubordinateRows& t : taken)
         for (const db::Record& row : t.rows) {
             const auto found = byNumber.find(report::wholeOf(row["nstr"]));
-            if (found == byNumber.end()) continue;
+            if (found == byNumber.end()) {
+                result.unmatched.push_back(
+                    {t.org.name, report::wholeOf(row["nstr"]), coded ? report::wholeOf(row["kekv"]) : 0});
+                continue;
+            }
             for (const std::size_t i : found->second)
                 if (!pairs || pairs(own[i], row)) {
                     report::mergeRows(own[i], row, columns, op);
@@ -48,7 +56,8 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
     }
     consolidation::BroughtIn(report).merged(before, own, recnos, summed);
     tx.commit();
-    return true;
+    result.changed = true;
+    return result;
 }
 
 }  // namespace pelt::framework::annex
