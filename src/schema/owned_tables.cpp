@@ -789,6 +789,7 @@ TableDecl energo_zvit() {
     for (auto v : kEnergyValues2010) f.push_back(energyValue(std::string(v)));
     f.push_back(energyValue("fakt"));
     f.push_back(energyValue("own_fakt"));  // the own tariff while the subordinates' mean stands in fakt
+    f.push_back(energyValue("own_r"));  // the own level of settlements while the recomputed one stands in r
     return keyed("energo_zvit", std::move(f));
 }
 

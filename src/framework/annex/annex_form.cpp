@@ -190,12 +190,14 @@ void AnnexForm::mergeIntoEveryRow(int op) {
     db::Transaction tx(table().container());
     DoSum();
     bool read = false;
+    consolidation::ConsolidationResult result;
     withTree([&](const consolidation::OrgTree& tree) {
-        if (mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op))
-            l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
+        result = mergeEverySubordinate(tree, table(), condition(), annex_.form.mergeFields, op);
+        if (result.changed) l_uorg_sum = consolidation::is_uorg_sum(table(), condition());
         read = true;
     });
     if (read) tx.commit();
+    showNotAdded(result.message());
 }
 
 void AnnexForm::do_sum_for_all_kpk() {

@@ -7,9 +7,11 @@
 
 namespace pelt::framework::annex {
 
-bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
-                           const report::ReportCondition& condition, std::span<const std::string> columns,
-                           int op, const RowPairing& pairs) {
+consolidation::ConsolidationResult mergeEverySubordinate(const consolidation::OrgTree& tree,
+                                                         db::Table& report,
+                                                         const report::ReportCondition& condition,
+                                                         std::span<const std::string> columns, int op,
+                                                         const RowPairing& pairs) {
     std::vector<std::string> amounts(columns.begin(), columns.end());
     // What the merge and a pairing read of a subordinate's row besides its number: its period kind and
     // the columns.
@@ -29,7 +31,7 @@ bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report
                 return pairs(own, from) && merge(own, from, op);
             };
         };
-    return consolidation::do_sum_uorg(tree, open, hook, op).changed;
+    return consolidation::do_sum_uorg(tree, open, hook, op);
 }
 
 }  // namespace pelt::framework::annex

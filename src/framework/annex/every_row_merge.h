@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/org_links.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/table.h"
@@ -17,10 +18,13 @@ namespace pelt::framework::annex {
 // subordinate row only nstr, kekv, m_k and the merged columns are read.
 using RowPairing = std::function<bool(const db::Record& own, const db::Record& subordinate)>;
 
-// op 0 adds, any other value subtracts. False, changing nothing, without subordinates; a subordinate
-// that cannot be read throws consolidation::ConsolidationError naming it.
-bool mergeEverySubordinate(const consolidation::OrgTree& tree, db::Table& report,
-                           const report::ReportCondition& condition, std::span<const std::string> columns,
-                           int op, const RowPairing& pairs = {});
+// op 0 adds, any other value subtracts. Unchanged, changing nothing, without subordinates; a subordinate
+// that cannot be read throws consolidation::ConsolidationError naming it. A subordinate's row whose number
+// no own row holds is listed as unmatched (with its KEKV where the table has one) and adds nothing.
+consolidation::ConsolidationResult mergeEverySubordinate(const consolidation::OrgTree& tree,
+                                                         db::Table& report,
+                                                         const report::ReportCondition& condition,
+                                                         std::span<const std::string> columns, int op,
+                                                         const RowPairing& pairs = {});
 
 }  // namespace pelt::framework::annex

@@ -88,9 +88,10 @@ void applyBalances(db::Table& table, const report::ReportCondition& report,
     tx.commit();
 }
 
-bool mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
-                       const report::ReportCondition& condition, std::span<const std::string> columns,
-                       std::int64_t totalRow, int op) {
+consolidation::ConsolidationResult mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
+                                                     const report::ReportCondition& condition,
+                                                     std::span<const std::string> columns, std::int64_t totalRow,
+                                                     int op) {
     return mergeEverySubordinate(tree, report, condition, columns, op,
                                  [totalRow](const db::Record& own, const db::Record& subordinate) {
                                      return report::wholeOf(subordinate["nstr"]) != totalRow ||
@@ -103,10 +104,11 @@ AnnexHooks regionalHooks() {
     hooks.consolidate = [](AnnexForm& form, const consolidation::OrgTree& tree, int op) {
         db::Transaction tx(form.table().container());
         form.DoSum();
-        const bool merged = mergeByPeriodKind(tree, form.table(), form.condition(),
-                                              form.annex().form.mergeFields, form.annex().totals.row, op);
+        const consolidation::ConsolidationResult merged = mergeByPeriodKind(
+            tree, form.table(), form.condition(), form.annex().form.mergeFields, form.annex().totals.row, op);
         tx.commit();
-        return merged;
+        AnnexForm::showNotAdded(merged.message());
+        return merged.changed;
     };
     return hooks;
 }

@@ -27,13 +27,16 @@ void applyBalances(db::Table& table, const report::ReportCondition& report,
                    const std::vector<Balance>& balances, const db::FieldValues& kinds);
 
 // Each subordinate row into every own row of its number; a row numbered `totalRow` only into own rows
-// of that number and the same m_k. is_sum toggles on the report's rows. False, changing nothing, without
-// subordinates; a subordinate that cannot be read throws consolidation::ConsolidationError naming it.
-bool mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
-                       const report::ReportCondition& condition, std::span<const std::string> columns,
-                       std::int64_t totalRow, int op);
+// of that number and the same m_k. is_sum toggles on the report's rows. Unchanged, changing nothing,
+// without subordinates; a subordinate that cannot be read throws consolidation::ConsolidationError naming
+// it; a row whose number no own row holds is listed as unmatched.
+consolidation::ConsolidationResult mergeByPeriodKind(const consolidation::OrgTree& tree, db::Table& report,
+                                                     const report::ReportCondition& condition,
+                                                     std::span<const std::string> columns, std::int64_t totalRow,
+                                                     int op);
 
-// The merge of the regional annexes: the totals first, then mergeByPeriodKind, in one transaction.
+// The merge of the regional annexes: the totals first, then mergeByPeriodKind, in one transaction; the rows
+// it could not place are shown as every consolidation shows them.
 AnnexHooks regionalHooks();
 
 }  // namespace pelt::framework::annex

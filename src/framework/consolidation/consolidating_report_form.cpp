@@ -99,8 +99,12 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
     const ConsolidationResult result = run(open, hook);
     // Rows of another KEKV are listed even where the rows no report row takes are not.
     const std::string text = uorg_steps().listsUnmatched ? result.message() : result.otherKekvMessage();
-    if (!text.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
+    showNotAdded(text);
     return result;
+}
+
+void ConsolidatingReportForm::showNotAdded(const std::string& text) {
+    if (!text.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, text);
 }
 
 void ConsolidatingReportForm::sumSubordinates(const OrgTree& tree, int op) {

@@ -32,6 +32,9 @@ public:
     bool addsNoSubordinateReport(const OrgTree& tree, int op);
     // Runs `step` over the tree of the current organisation; a failure is shown and gives false.
     bool withTree(const std::function<void(const OrgTree&)>& step);
+    // The end message of a consolidation that left subordinates' rows out (ConsolidationResult::message());
+    // nothing when `text` is empty.
+    static void showNotAdded(const std::string& text);
 
 protected:
     // do_uorg_sum_repl for rows of these layouts: combines a subordinate's row into the report row it

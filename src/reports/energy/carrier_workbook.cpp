@@ -32,8 +32,8 @@ const std::vector<std::string>& sheetFields() {
 std::int64_t whole(const db::Value& v) { return v.decimal().rescaled(0).mantissa(); }
 std::string trimmed(const db::Value& v) { return std::string(text::trimBlanks(v.text())); }
 
-// The total of `group`: -1 where every line is crossed, else the sum of the others (r their mean, the
-// tariff the mean of those above 0 as the layout declares).
+// The total of `group`: -1 where every line is crossed, else the sum of the others (r recomputed from the
+// total's settlements and consumption, the tariff the mean of those above 0 as the layout declares).
 std::vector<db::Decimal> totalOf(const std::vector<const SheetLine*>& group) {
     std::vector<db::Decimal> out;
     for (std::size_t f = 0; f < sheetFields().size(); ++f) {
@@ -53,8 +53,9 @@ std::vector<db::Decimal> totalOf(const std::vector<const SheetLine*>& group) {
         else if (mean)
             out.push_back(above0.mean(3));
         else
-            out.push_back(sheetFields()[f] == "r" ? db::Decimal::divide(sum, db::Decimal(counted), 3) : sum);
+            out.push_back(sum);
     }
+    layout2010().recompute(sheetFields(), out);
     return out;
 }
 

@@ -51,7 +51,13 @@ EnergyLayout makeCurrent() {
 EnergyLayout make2010() {
     EnergyLayout l{.table = "energo_zvit",
                    .caption = "Дані за спожиті енергоносії та житлово-комунальні послуги",
-                   .combine = {{.figure = "fakt", .how = Combine::MeanAboveZero, .kept = "own_fakt"}}};
+                   .combine = {{.figure = "fakt", .how = Combine::MeanAboveZero, .kept = "own_fakt"},
+                               // the level of settlements: the settlements as a per cent of the consumption
+                               {.figure = "r",
+                                .how = Combine::Recomputed,
+                                .weight = "f_t",
+                                .numerator = "prz_v",
+                                .kept = "own_r"}}};
     const std::vector<std::string> lettered = {"z_d",  "z_k",  "p_f",   "p_v",   "p_z",   "p_s",  "pr_f",
                                                "pr_v", "pr_z", "pr_s",  "pk_f",  "pk_v",  "pk_z", "pk_s",
                                                "f_f",  "f_t",  "prz_v", "prz_p", "prz_m", "r",    "s_d",
@@ -96,6 +102,27 @@ const std::string& EnergyLayout::tariff() const {
     for (const auto& rule : combine)
         if (rule.how == Combine::MeanAboveZero) return rule.figure;
     throw std::logic_error(fmt::format("{}: no tariff", table));
+}
+
+void EnergyLayout::recompute(const std::vector<std::string>& fields, std::vector<db::Decimal>& values) const {
+    const auto at = [&fields](const std::string& field) {
+        const auto found = std::find(fields.begin(), fields.end(), field);
+        if (found == fields.end()) throw std::invalid_argument(fmt::format("no field {} to recompute from", field));
+        return static_cast<std::size_t>(found - fields.begin());
+    };
+    for (const auto& rule : combine) {
+        if (rule.how != Combine::Recomputed) continue;
+        const auto found = std::find(fields.begin(), fields.end(), rule.figure);
+        if (found == fields.end()) continue;
+        db::Decimal& value = values[static_cast<std::size_t>(found - fields.begin())];
+        if (!value.isCross())
+            value = percentOf(values[at(rule.numerator)], values[at(rule.weight)], std::max(value.scale(), 3));
+    }
+}
+
+db::Decimal percentOf(const db::Decimal& numerator, const db::Decimal& divisor, int decimals) {
+    if (numerator.isCross() || divisor.isCross() || divisor.isZero()) return db::Decimal(0).rescaled(decimals);
+    return db::Decimal::divide(numerator * db::Decimal(100), divisor, decimals);
 }
 
 const EnergyLayout& currentLayout() {

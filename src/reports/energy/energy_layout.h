@@ -36,7 +36,13 @@ struct EnergyLayout {
     framework::consolidation::CombineRule<std::string> ruleOf(const std::string& field) const;
     // The tariff: the field combined as the mean of the values above 0.
     const std::string& tariff() const;
+    // Sets each Recomputed field among `fields` in `values` (combined values in the order of `fields`)
+    // from the combined values of its numerator and divisor; a crossed one stays crossed.
+    void recompute(const std::vector<std::string>& fields, std::vector<db::Decimal>& values) const;
 };
+
+// `numerator` as a per cent of `divisor` to `decimals`; 0 when either is crossed or the divisor is 0.
+db::Decimal percentOf(const db::Decimal& numerator, const db::Decimal& divisor, int decimals);
 
 const EnergyLayout& currentLayout();  // energo_zvit_new
 const EnergyLayout& layout2010();     // energo_zvit

@@ -44,22 +44,30 @@ void buildAllKpk(const ReportTables& t, const text::Date& date) {
         const auto found = byRow.find(wholeOf(target.at(nstr)));
         const std::vector<const db::Record*> none;
         const std::vector<const db::Record*>& rows = found == byRow.end() ? none : found->second;
-        db::FieldValues values;
-        values.reserve(fields.size());
+        std::vector<db::Decimal> combined;
+        combined.reserve(fields.size());
         for (const auto& [at, decimals, mean] : fields) {
-            if (target.at(at).decimal().isCross()) continue;
-            if (mean) {
+            if (target.at(at).decimal().isCross()) {
+                combined.push_back(target.at(at).decimal());
+            } else if (mean) {
                 tariffs.clear();
                 for (const db::Record* s : rows)
                     tariffs.push_back({wholeOf(s->at(kpk)), s->at(at).decimal()});
-                values.emplace_back(layout.name(at), tariffMean(tariffs, decimals));
-                continue;
+                combined.push_back(tariffMean(tariffs, decimals));
+            } else {
+                db::Decimal sum = db::Decimal(0).rescaled(decimals);
+                for (const db::Record* s : rows)
+                    if (const db::Decimal v = s->at(at).decimal(); !v.isCross())
+                        sum = (sum + v).rescaled(decimals);
+                combined.push_back(sum);
             }
-            db::Decimal sum = db::Decimal(0).rescaled(decimals);
-            for (const db::Record* s : rows)
-                if (const db::Decimal v = s->at(at).decimal(); !v.isCross())
-                    sum = (sum + v).rescaled(decimals);
-            values.emplace_back(layout.name(at), sum);
+        }
+        t.layout.recompute(summed, combined);
+        db::FieldValues values;
+        values.reserve(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::size_t at = std::get<0>(fields[i]);
+            if (!target.at(at).decimal().isCross()) values.emplace_back(layout.name(at), combined[i]);
         }
         t.report.update(target.recno(), values);
     }
@@ -89,8 +97,34 @@ fc::RowHook mergedFields(const ReportTables& t) {
 // The fields combined as the mean above 0 (the tariff) after the merge: adding, a row number a
 // subordinate's value above 0 reaches takes their mean and keeps the own value in the rule's `kept`
 // field; subtracting, such a row takes the own value back. An own -1 stays.
+// Recomputed fields after the merge: adding, a row a subordinate's row reached keeps its own value in the
+// rule's `kept` field and takes the value of its merged figures; subtracting, it takes the own value back.
+// An own -1 stays.
+void recomputeAfterMerge(const ReportTables& t, std::vector<db::Record>& rows,
+                         std::span<const fc::PlacedRow> placed, int op) {
+    std::vector<bool> reached(rows.size(), false);
+    for (const fc::PlacedRow& p : placed) reached[p.into] = true;
+    for (const auto& rule : t.layout.combine) {
+        if (rule.how != fc::Combine::Recomputed) continue;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            db::Record& row = rows[i];
+            const db::Decimal own = row[rule.figure].decimal();
+            if (!reached[i] || own.isCross()) continue;
+            if (op == 0) {
+                row[rule.kept] = own;
+                row[rule.figure] = percentOf(row[rule.numerator].decimal(), row[rule.weight].decimal(),
+                                             t.report.decl().field(rule.figure).decimals);
+            } else {
+                row[rule.figure] = row[rule.kept].decimal().rescaled(own.scale());
+                row[rule.kept] = db::Decimal(0).rescaled(own.scale());
+            }
+        }
+    }
+}
+
 fc::AfterMergeHook means(const ReportTables& t) {
     return [&t](std::vector<db::Record>& rows, std::span<const fc::PlacedRow> placed, int op) {
+        recomputeAfterMerge(t, rows, placed, op);
         for (const auto& rule : t.layout.combine) {
             if (rule.how != fc::Combine::MeanAboveZero) continue;
             std::map<std::int64_t, fc::MeanOfPositives> above0;

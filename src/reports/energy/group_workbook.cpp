@@ -76,9 +76,9 @@ std::vector<GroupLine> groupLines(const ReportTables& t, const ReportId& id,
             else if (t.layout.ruleOf(f).how == framework::consolidation::Combine::MeanAboveZero)
                 line.values.push_back(tariffMean(programmes, decimals));
             else
-                line.values.push_back(f == "r" ? db::Decimal::divide(sum, db::Decimal(counted), decimals)
-                                               : sum);
+                line.values.push_back(sum);
         }
+        t.layout.recompute(t.layout.formulaOrder, line.values);
         out.push_back(std::move(line));
     }
     return out;

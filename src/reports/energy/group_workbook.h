@@ -19,7 +19,8 @@ struct GroupLine {
 
 // `picked`: the programme text the picker gave for the all-KPK report (nullopt for another report;
 // empty: cancelled, the stored all-KPK rows). Groups in ascending book row number; a field is -1 when
-// every row of the group holds -1 in it, else the sum of the others (r their mean).
+// every row of the group holds -1 in it, else the sum of the others (r recomputed from the group's
+// settlements and consumption, the tariff as the layout declares).
 std::vector<GroupLine> groupLines(const ReportTables& t, const ReportId& id,
                                   const std::optional<std::string>& picked);
 

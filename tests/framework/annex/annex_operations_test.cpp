@@ -78,6 +78,34 @@ TEST_F(AnnexOperations, MergeEveryTakesASubordinateRowIntoEachOwnRowOfItsNumber)
     EXPECT_FALSE(f->l_uorg_sum);
 }
 
+// A subordinate's row whose number the report lacks is named in the one end message of the consolidation,
+// by the every-row merge as by the first-row merge, and the placed rows' figures are those without it.
+TEST_F(AnnexOperations, ARowTheReportLacksIsNamedAndAddsNothingByEitherMerge) {
+    row("A", 10, "6");
+    row("A", 20, "10");
+    row("A1", 10, "4");
+    row("A1", 30, "7");
+    row("A2", 20, "2.50");
+    row("A2", 40, "5");
+    for (const ConsolidationKind kind : {ConsolidationKind::MergeFirst, ConsolidationKind::MergeEvery}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        AnnexDeclaration annex = test::testAnnex();
+        annex.consolidation = {.kind = kind};
+        annex.totals = {};
+        auto f = form(annex);
+        messages->shown.clear();
+        f->do_sum_uorg(0);
+        EXPECT_EQ(cells("A"), "10:10.00/0.00 20:12.50/0.00");
+        ASSERT_EQ(messages->shown.size(), 1u);
+        const std::string& text = messages->shown.back().text;
+        EXPECT_EQ(text.rfind("Рядки підзвітних організацій, яких немає у звіті (не додано):\n", 0), 0u) << text;
+        EXPECT_NE(text.find("\nA1: рядок 30, КЕКВ 0"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nA2: рядок 40, КЕКВ 0"), std::string::npos) << text;
+        f->do_sum_uorg(1);
+        EXPECT_EQ(cells("A"), "10:6.00/0.00 20:10.00/0.00");
+    }
+}
+
 TEST_F(AnnexOperations, MergeIntoAnEmptyReportSeedsItFirstAndAFailureLeavesNoSeeds) {
     AnnexDeclaration annex = test::testAnnex();
     annex.consolidation = {.kind = ConsolidationKind::MergeFirst, .seedWhenEmpty = true};

@@ -52,12 +52,12 @@ TEST_F(EnergyCarrierWorkbook, LinesProgrammeTotalsGroupsAndTheSheet) {
         bookRow(org, "K20", 20, {}, 5);
     }
     row("A1", "energo_zvit", {october, 110171}, "K10", 10,
-        {{"z_d", d("10")}, {"r", d("40")}, {"fakt", d("1.5")}});
+        {{"z_d", d("10")}, {"prz_v", d("1")}, {"f_t", d("3")}, {"r", d("33.333")}, {"fakt", d("1.5")}});
     row("A1", "energo_zvit", {october, 110173}, "K10", 10);  // all zeros
     row("A1", "energo_zvit", {october, 111181}, "K10", 10, {{"z_d", d("5")}, {"fakt", d("4")}});
     row("A1", "energo_zvit", {october, -1}, "K10", 10, {{"z_d", d("1000")}});
     row("A2", "energo_zvit", {october, 110171}, "K10", 10,
-        {{"z_d", d("-1")}, {"r", d("60")}, {"fakt", d("2")}});
+        {{"z_d", d("-1")}, {"prz_v", d("3000")}, {"f_t", d("5000")}, {"r", d("60")}, {"fakt", d("2")}});
     row("A2", "energo_zvit", {october, 110172}, "K10", 10, {{"z_d", d("7")}});
     row("A2", "energo_zvit", {october, 110172}, "K20", 20, {{"z_d", d("1")}});
     int asked = 0;
@@ -76,7 +76,11 @@ TEST_F(EnergyCarrierWorkbook, LinesProgrammeTotalsGroupsAndTheSheet) {
                   "2 110172 A2 7.000", "9999 110172 Всього 7.000", "9999 110100 Всього по 110100 17.000",
                   "1 111181 A1 5.000", "9999 111181 Всього 5.000", "9999 111100 Всього по 111100 5.000",
                   "9999 110000 Всього по 110000 22.000", "9999 9999999 Разом 22.000"}));
-    EXPECT_EQ(entries[0].lines[2].values[19].toString(), "50.000");  // r of the programme: the mean
+    // r of a total is its settlements over its consumption: 110171 3001 / 5003, not the mean 46.667, and
+    // the group 110100 the same from its programme totals, not the mean of 59.984 and 0.
+    EXPECT_EQ(entries[0].lines[0].values[19].toString(), "33.333");
+    EXPECT_EQ(entries[0].lines[2].values[19].toString(), "59.984");
+    EXPECT_EQ(entries[0].lines[5].values[19].toString(), "59.984");
     // The tariff of a total is the mean of the tariffs above 0 of its lines, never their sum: 110171
     // (1.5 + 2) / 2, the whole of 1.75 and 4 beside 110172 without one (1.75 + 4) / 2.
     EXPECT_EQ(entries[0].lines[2].values[28].toString(), "1.750");

@@ -138,6 +138,60 @@ TEST_F(EnergySums, OldLayoutTariffIsTheSubordinatesMeanAndSubtractingGivesTheOwn
     }
 }
 
+// The level of settlements is the summed settlements as a per cent of the summed consumption, never a sum
+// of levels: own 1 of 3 (typed 33.4), A1 2 of 3 and A2 1000 of 3000 give 1003 / 3006 = 33.367 (their sum
+// would be 133.4, their mean 44.467); subtracting gives the typed 33.4 back, in either order. An own -1
+// stays; a row no subordinate reaches keeps its typed 50; one whose consumption sums to 0 gets 0.
+TEST_F(EnergySums, OldLayoutLevelOfSettlementsIsRecomputedAndSubtractingGivesTheTypedBack) {
+    const ReportId october{{2010, 10, 31}, 110170};
+    row("A", "energo_zvit", october, "K10", 10, {{"prz_v", d("1")}, {"f_t", d("3")}, {"r", d("33.4")}});
+    row("A", "energo_zvit", october, "K20", 20, {{"prz_v", d("1")}, {"f_t", d("2")}, {"r", d("-1")}});
+    row("A", "energo_zvit", october, "K30", 30, {{"prz_v", d("1")}, {"f_t", d("2")}, {"r", d("50")}});
+    row("A", "energo_zvit", october, "K40", 40, {{"prz_v", d("1")}, {"r", d("7")}});
+    row("A1", "energo_zvit", october, "K10", 10, {{"prz_v", d("2")}, {"f_t", d("3")}, {"r", d("66.667")}});
+    row("A1", "energo_zvit", october, "K20", 20, {{"prz_v", d("1")}, {"f_t", d("1")}, {"r", d("100")}});
+    row("A1", "energo_zvit", october, "K40", 40, {{"prz_v", d("5")}, {"r", d("12")}});
+    row("A2", "energo_zvit", october, "K10", 10,
+        {{"prz_v", d("1000")}, {"f_t", d("3000")}, {"r", d("33.333")}});
+    const auto shown = [&] { return cells("A", "energo_zvit", october, {"prz_v", "f_t", "r"}); };
+    const Cells added = {{10, "1003.000|3006.000|33.367"},
+                         {20, "2.000|3.000|-1.000"},
+                         {30, "1.000|2.000|50.000"},
+                         {40, "6.000|0.000|0.000"}};
+    const Cells subtracted = {{10, "1.000|3.000|33.400"},
+                              {20, "1.000|2.000|-1.000"},
+                              {30, "1.000|2.000|50.000"},
+                              {40, "1.000|0.000|7.000"}};
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        const ReportTables t = tables("A", "energo_zvit");
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Add);
+        EXPECT_EQ(shown(), added);
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Subtract);
+        EXPECT_EQ(shown(), subtracted);
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Add);
+        EXPECT_EQ(shown(), added);
+        sumSubordinates(t, october, childrenOf("A"), SumOp::Subtract);
+    }
+}
+
+// The all-KPK level of settlements comes from the programmes' sums: 1 of 3 and 2 of 1000 give
+// 3 / 1003 = 0.299 (not 33.333 + 0.2); a crossed all-KPK cell stays -1.
+TEST_F(EnergySums, OldLayoutAllKpkLevelOfSettlementsIsRecomputedFromTheSums) {
+    const ReportId all{{2010, 10, 31}, -1};
+    row("A", "energo_zvit", {all.date, 110171}, "K10", 10,
+        {{"prz_v", d("1")}, {"f_t", d("3")}, {"r", d("33.333")}});
+    row("A", "energo_zvit", {all.date, 120171}, "K10", 10,
+        {{"prz_v", d("2")}, {"f_t", d("1000")}, {"r", d("0.2")}});
+    row("A", "energo_zvit", {all.date, 110171}, "K20", 20, {{"prz_v", d("1")}, {"f_t", d("4")}});
+    row("A", "energo_zvit", all, "K10", 10, {{"r", d("5")}});
+    row("A", "energo_zvit", all, "K20", 20, {{"r", d("-1")}});
+    buildAllKpk(tables("A", "energo_zvit"), all.date);
+    EXPECT_EQ(cells("A", "energo_zvit", all, {"prz_v", "f_t", "r"}),
+              (Cells{{10, "3.000|1003.000|0.299"}, {20, "1.000|4.000|-1.000"}}));
+}
+
 // A subordinate whose database is gone, or whose table lacks a field, stops the sum naming it.
 TEST_F(EnergySums, AnUnreadableSubordinateStopsTheSumNamedAndChangesNothing) {
     row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}});

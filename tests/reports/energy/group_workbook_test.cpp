@@ -19,9 +19,11 @@ TEST_F(EnergyGroupWorkbook, SumsTheChosenProgrammesAndLaysTheSheetOut) {
     bookRow("A", "K20", 20, {}, 2272);
     const text::Date march{2010, 3, 31};
     row("A", "energo_zvit", {march, 110171}, "K10", 10,
-        {{"kol", 2}, {"z_d", d("-1")}, {"z_k", d("-1")}, {"r", d("50")}, {"fakt", d("1.5")}});
+        {{"kol", 2}, {"z_d", d("-1")}, {"z_k", d("-1")}, {"prz_v", d("1")}, {"f_t", d("3")}, {"r", d("33.333")},
+         {"fakt", d("1.5")}});
     row("A", "energo_zvit", {march, 110172}, "K10", 10,
-        {{"kol", 3}, {"z_d", d("-1")}, {"z_k", d("4")}, {"r", d("100")}, {"fakt", d("2")}});
+        {{"kol", 3}, {"z_d", d("-1")}, {"z_k", d("4")}, {"prz_v", d("1000")}, {"f_t", d("1000")}, {"r", d("100")},
+         {"fakt", d("2")}});
     row("A", "energo_zvit", {march, 110172}, "K20", 20);
     row("A", "energo_zvit", {march, -1}, "K10", 10, {{"kol", 99}});
     row("A", "energo_zvit", {march, 120171}, "K10", 10, {{"kol", 1000}});
@@ -52,7 +54,8 @@ TEST_F(EnergyGroupWorkbook, SumsTheChosenProgrammesAndLaysTheSheetOut) {
     EXPECT_EQ(number("C13"), "5");
     EXPECT_EQ(text("D13"), "X");     // every line crossed
     EXPECT_EQ(number("E13"), "4");   // a crossed line adds nothing
-    EXPECT_EQ(number("W13"), "75");  // the level of settlements is the mean
+    // The level of settlements is the settlements over the consumption, 1001 / 1003, not the mean 66.667.
+    EXPECT_EQ(number("W13"), "99.801");
     EXPECT_EQ(number("AF13"), "1.75");  // the tariff is the programmes' mean, not 1.5 + 2
     EXPECT_TRUE(XlsxPackage::cell(sheet, "C14").child("v").empty());  // zeros are empty
     std::vector<std::string> merges;

@@ -156,12 +156,16 @@ TEST_F(RegionalAnnexes, TotalsPerPeriodKindMergeAddSubtractAddAgain) {
     row("A2", "dod_26_j", 1, amounts({{"d_z", -1}}));
     row("A2", "dod_26_j", 2, amounts({{"k_z", 4}}));
     row("A2", "dod_26_j", 9999, amounts({{"k_z", 4}}));
+    row("A2", "dod_26_j", 29, amounts({{"d_z", 50}}));  // a number the report lacks
     const std::string added =
         "1/1:d_z=120,k_z=7, 2/1:k_z=4, 3/1:d_z=-1, 28/1:d_z=5,vsego=3, 9999/1:d_z=125,k_z=11,vsego=3, "
         "9999/3:d_z=125,k_z=7,vsego=3, ";
     quarter->do_sum_uorg(0);
     EXPECT_EQ(rows("A", "dod_26_j", kByRegion), added)
         << "each total row takes only the subordinates' total of its period kind";
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown.back().text,
+              "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 29, КЕКВ 0");
     EXPECT_TRUE(quarter->l_uorg_sum);
     quarter->do_sum_uorg(1);
     EXPECT_EQ(rows("A", "dod_26_j", kByRegion),
