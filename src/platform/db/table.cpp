@@ -167,10 +167,30 @@ Record Cursor::takeRecord() {
 
 bool Cursor::next() {
     if (!statement_->step()) return false;
+    sqlite3_stmt* const st = statement_->handle();
     const auto& fields = table_->decl().fields;
-    if (first_ > 0) record_.setPlace(statement_->columnInt(0), statement_->columnInt(1) != 0);
-    for (std::size_t c = 0; c < read_.size(); ++c)
-        record_.at(read_[c]) = decodeField(*statement_, static_cast<int>(c) + first_, fields[read_[c]]);
+    if (first_ > 0) record_.setPlace(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1) != 0);
+    for (std::size_t c = 0; c < read_.size(); ++c) {
+        const std::size_t at = read_[c];
+        const int column = static_cast<int>(c) + first_;
+        const FieldDecl& field = fields[at];
+        Value& slot = record_.at(at);
+        // The usual case at once: a number stored as an integer, decoded in place.
+        if (integerColumnOf_[at] >= 0) {
+            sqlite3_value* const stored = sqlite3_column_value(st, column);
+            if (sqlite3_value_type(stored) == SQLITE_INTEGER) {
+                const std::int64_t v = sqlite3_value_int64(stored);
+                if (field.isScaled())
+                    slot = Decimal::fromMantissa(v, field.decimals);
+                else if (field.type == FieldType::Logical)
+                    slot = v != 0;
+                else
+                    slot = v;
+                continue;
+            }
+        }
+        slot = decodeField(*statement_, column, field);
+    }
     return true;
 }
 

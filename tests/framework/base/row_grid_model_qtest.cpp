@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "framework/base/ui/row_grid_model.h"
@@ -168,6 +169,31 @@ private slots:
         QVERIFY(refused.wait(1000));
         QVERIFY(refused.at(0).at(0).toString().startsWith(
             QStringLiteral("Невірне значення «сто» у колонці «Сума»:")));
+    }
+
+    void rowsOfAnotherFieldOrderShowTheirOwnValues() {
+        // The columns are found in the layout the rows come in, again when the columns or the rows change.
+        BookDb data;
+        const auto reversed =
+            std::make_shared<const db::Layout>("book", std::vector<std::string>{"flag", "amount", "cname"});
+        bool fromTable = false;
+        const auto rows = [&] {
+            db::Record row(fromTable ? data.table.layout() : reversed);
+            row["cname"] = "Рядок";
+            row["flag"] = true;
+            return std::vector<db::Record>{row};
+        };
+        RowGridModel model(
+            bookDecl(), {{"cname", "Назва"}, {.field = "flag", .caption = "Ознака", .checkBox = true}}, rows,
+            [](const db::Record& row, const std::string&, const db::Value&) { return std::optional(row); });
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QString("Рядок"));
+        QCOMPARE(model.data(model.index(0, 1), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        model.setColumns({{.field = "flag", .caption = "Ознака", .checkBox = true}, {"cname", "Назва"}});
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QString("Рядок"));
+        fromTable = true;
+        model.reload();
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QString("Рядок"));
+        QCOMPARE(model.data(model.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     }
 
     void anUnknownFieldFailsAtOnce() {

@@ -31,26 +31,43 @@ RowGridModel::RowGridModel(const db::TableDecl& decl, std::vector<GridColumnDecl
       decl_(&decl),
       columns_(std::move(columns)),
       source_(std::move(rows)),
-      write_(std::move(write)) {
-    checkFields();
+      write_(std::move(write)),
+      fields_(resolvedFields(columns_)) {
     reload();
 }
 
-void RowGridModel::checkFields() const {
-    for (const GridColumnDecl& column : columns_)
-        if (!column.field.empty()) decl_->field(column.field);  // an unknown field fails here
+std::vector<const db::FieldDecl*> RowGridModel::resolvedFields(
+    const std::vector<GridColumnDecl>& columns) const {
+    std::vector<const db::FieldDecl*> fields;
+    for (const GridColumnDecl& column : columns)  // an unknown field fails here
+        fields.push_back(column.field.empty() ? nullptr : &decl_->field(column.field));
+    return fields;
+}
+
+const db::Value& RowGridModel::shownValue(const db::Record& row, int section) const {
+    if (&row.layout() != layout_) {
+        at_.clear();
+        for (const GridColumnDecl& column : columns_)
+            at_.push_back(row.layout().find(column.field).value_or(kNotInRows));
+        layout_ = &row.layout();
+    }
+    const std::size_t at = at_[static_cast<std::size_t>(section)];
+    return at == kNotInRows ? row[column(section).field] : row.at(at);  // a field the rows lack fails
 }
 
 void RowGridModel::setColumns(std::vector<GridColumnDecl> columns) {
+    std::vector<const db::FieldDecl*> fields = resolvedFields(columns);
     beginResetModel();
     columns_ = std::move(columns);
+    fields_ = std::move(fields);
+    layout_ = nullptr;
     endResetModel();
-    checkFields();
 }
 
 void RowGridModel::reload() {
     beginResetModel();
     rows_ = source_ ? source_() : std::vector<db::Record>{};
+    layout_ = nullptr;
     endResetModel();
 }
 
@@ -62,7 +79,7 @@ const db::Record* RowGridModel::rowAt(int row) const {
 const db::FieldDecl* RowGridModel::shownField(int section) const {
     const GridColumnDecl& shown = column(section);
     if (shown.field.empty() || shown.text || shown.checkBox) return nullptr;
-    return &decl_->field(shown.field);
+    return fields_.at(static_cast<std::size_t>(section));
 }
 
 std::optional<std::int64_t> RowGridModel::recnoAt(int row) const {
@@ -91,12 +108,13 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::CheckStateRole:
             if (!shown.checkBox) return {};
-            return row[shown.field].logical() ? Qt::Checked : Qt::Unchecked;
+            return shownValue(row, index.column()).logical() ? Qt::Checked : Qt::Unchecked;
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (shown.checkBox) return {};
             if (shown.text) return qText(shown.text(row));
-            return qText(cellText(decl_->field(shown.field), row[shown.field], options_.cells));
+            return qText(cellText(*fields_[static_cast<std::size_t>(index.column())],
+                                  shownValue(row, index.column()), options_.cells));
         case Qt::ForegroundRole:
             return row.deleted() ? QVariant(QBrush(Qt::gray)) : QVariant();
         case Qt::FontRole: {
@@ -108,7 +126,7 @@ QVariant RowGridModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             // Amounts stand to the right, as on paper, however many decimals the cells show.
             if (!shown.field.empty()) {
-                const db::FieldDecl& field = decl_->field(shown.field);
+                const db::FieldDecl& field = *fields_[static_cast<std::size_t>(index.column())];
                 if (field.isScaled() && (field.decimals > 0 || field.width >= 16))
                     return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
             }

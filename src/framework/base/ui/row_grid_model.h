@@ -87,12 +87,18 @@ protected:
     void setOptions(const GridOptions& options) { options_ = options; }
     void setRowSource(RowSource rows) { source_ = std::move(rows); }
     const db::TableDecl& decl() const { return *decl_; }
+    // The field of a column, nullptr for a computed one.
+    const db::FieldDecl* fieldOf(int section) const { return fields_.at(static_cast<std::size_t>(section)); }
+    // The value of a column's field in `row`, by the field's position in the rows' layout.
+    const db::Value& shownValue(const db::Record& row, int section) const;
 
 private:
     bool editable(const GridColumnDecl& column) const;
     bool store(const QModelIndex& index, const GridColumnDecl& edited, const db::Value& value);
     void refuse(const QModelIndex& index, const QString& message);
-    void checkFields() const;
+    // The fields `columns` show, resolved once; an unknown field fails here.
+    std::vector<const db::FieldDecl*> resolvedFields(const std::vector<GridColumnDecl>& columns) const;
+    static constexpr std::size_t kNotInRows = static_cast<std::size_t>(-1);
 
     const db::TableDecl* decl_;
     std::vector<GridColumnDecl> columns_;
@@ -101,6 +107,10 @@ private:
     GridOptions options_;
     std::function<bool(const GridColumnDecl&)> editableNow_;
     std::vector<db::Record> rows_;
+    std::vector<const db::FieldDecl*> fields_;  // by column; nullptr for a computed one
+    // The columns' positions in the layout of the rows last shown.
+    mutable const db::Layout* layout_ = nullptr;
+    mutable std::vector<std::size_t> at_;
 };
 
 // Gives each column of `grid` the width its declaration asks for, widened to what its header needs, so

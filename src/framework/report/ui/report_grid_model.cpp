@@ -42,20 +42,24 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && grey_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
         const QVariant own = RowGridModel::data(index, role);
         const db::Record* row = rowAt(index.row());
-        if (own.isNull() && row != nullptr && grey_(wholeOf((*row)["nstr"]))) return QColor(233, 233, 233);
+        if (own.isNull() && row != nullptr && grey_(rowNumber(*row))) return QColor(233, 233, 233);
         return own;
     }
     if (role == Qt::DisplayRole && blank_ && checkIndex(index, CheckIndexOption::IndexIsValid)) {
         // A heading row shows neither its code nor amounts it does not hold.
         const std::string& field = column(index.column()).field;
         const db::Record* row = rowAt(index.row());
-        if (row != nullptr && !field.empty() && blank_(wholeOf((*row)["nstr"]))) {
+        if (row != nullptr && !field.empty() && blank_(rowNumber(*row))) {
             if (field == "nstr") return QString();
-            if (isAmountField(table_.decl().field(field)) && amountOf((*row)[field]).isZero())
-                return QString();
+            const int c = index.column();
+            if (isAmountField(*fieldOf(c)) && amountOf(shownValue(*row, c)).isZero()) return QString();
         }
     }
     return RowGridModel::data(index, role);
+}
+
+std::int64_t ReportGridModel::rowNumber(const db::Record& row) const {
+    return wholeOf(row.at(nstr_.of(row).front()));
 }
 
 std::vector<db::Record> ReportGridModel::conditionRows() const {

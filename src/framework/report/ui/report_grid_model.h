@@ -42,12 +42,14 @@ public:
 
 private:
     std::vector<db::Record> conditionRows() const;
+    std::int64_t rowNumber(const db::Record& row) const;  // the row's nstr
 
     db::Table& table_;
     ReportCondition condition_;
     bool byNord_ = false;
     std::function<bool(std::int64_t)> grey_;
     std::function<bool(std::int64_t)> blank_;
+    mutable db::FieldPositions nstr_{{"nstr"}};
 };
 
 }  // namespace pelt::framework::report::ui
