@@ -253,6 +253,17 @@ void refuseStaleKey(const ReceiveSetup& setup, std::string_view key) {
         "Закройте окно, откройте его снова и выберите организацию ещё раз.");
 }
 
+// The databases of the organisation's folder, held once its key and folder are asked again inside the
+// hold, so that nothing another user moved meanwhile is held or changed.
+std::unique_ptr<maintenance::HeldDatabases> heldChecked(const ReceiveSetup& setup, std::string_view key,
+                                                        const stdfs::path& folder, std::string_view doing) {
+    auto databases = held(folder, doing);
+    refuseStaleKey(setup, key);
+    if (folderNow(setup, key) != folder)
+        throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
+    return databases;
+}
+
 // Why the folder of `key` is not its own; nullopt when it is.
 std::optional<std::string> sharedFolderReason(const ReceiveSetup& setup, std::string_view key) {
     folderNow(setup, key);
@@ -393,10 +404,7 @@ std::string updateOrganisation(const ReceiveSetup& setup, const Subordinate& cho
             throw ArchiveRefusal(
                 "Не найден каталог обновляемой БД. Возможно данные были утеряны!\nПроверьте наличие "
                 "данных и повторите попытку.");
-        const auto databases = held(folder, "обновляемой");
-        refuseStaleKey(setup, chosen.key);
-        if (folderNow(setup, chosen.key) != folder)
-            throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
+        const auto databases = heldChecked(setup, chosen.key, folder, "обновляемой");
         backUp(*databases, folder, setup.programFolder / "db_updated", setup);
         tell(setup, "backup");
         const stdfs::path fresh = maintenance::besideFolder(folder);
@@ -474,10 +482,7 @@ void deleteOrganisation(const ReceiveSetup& setup, const Subordinate& chosen) {
             removeRows();
             return;
         }
-        const auto databases = held(folder, "удаляемой");
-        refuseStaleKey(setup, chosen.key);
-        if (folderNow(setup, chosen.key) != folder)
-            throw ArchiveRefusal("Каталог организации изменил другой пользователь.\nНичего не изменено.");
+        const auto databases = heldChecked(setup, chosen.key, folder, "удаляемой");
         backUp(*databases, folder, setup.programFolder / "db_deleted", setup);
         tell(setup, "backup");
         const stdfs::path gone = folder.string() + ".pelt-deleted";
