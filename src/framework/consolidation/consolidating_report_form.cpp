@@ -11,7 +11,6 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/text/date.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -75,24 +74,23 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
     db::Container& own = table().container();
     std::optional<db::Table> pairs;
     if (own.hasTable("zam_kekv")) pairs.emplace(db::Table::stored(own, "zam_kekv"));
-    OpenReport open{
-        .report = table(),
-        .zamKekv = pairs ? &*pairs : nullptr,
-        .selection = {.condition = condition(),
-                      .theirs = uorg_condition(),
-                      .withPairs = uorg_with_pairs(),
-                      .nkpk = identity().nkpk},
-        .m = decl().m,
-        .carryUp = decl().carryUp,
-        .identity = identity(),
-        .books = {.zachto = &tables().zachto,
-                  .c_str_name = decl().c_str_name,
-                  .koshto = tables().koshto,
-                  .names = uorg_row_names()},
-        .l_corr_for_x = decl().l_corr_for_x,
-        .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
-        .hookReads = uorg_sum_fields(),
-        .keys = uorg_row_keys()};
+    OpenReport open{.report = table(),
+                    .zamKekv = pairs ? &*pairs : nullptr,
+                    .selection = {.condition = condition(),
+                                  .theirs = uorg_condition(),
+                                  .withPairs = uorg_with_pairs(),
+                                  .nkpk = identity().nkpk},
+                    .m = decl().m,
+                    .carryUp = decl().carryUp,
+                    .identity = identity(),
+                    .books = {.zachto = &tables().zachto,
+                              .c_str_name = decl().c_str_name,
+                              .koshto = tables().koshto,
+                              .names = uorg_row_names()},
+                    .l_corr_for_x = decl().l_corr_for_x,
+                    .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
+                    .hookReads = uorg_sum_fields(),
+                    .keys = uorg_row_keys()};
     const RowHook hook = [this](const db::Layout& target, const db::Layout& source) {
         return do_uorg_sum_repl(target, source);
     };
@@ -118,16 +116,10 @@ void ConsolidatingReportForm::do_sum_uorg(int op) {
 }
 
 bool ConsolidatingReportForm::addsNoSubordinateReport(const OrgTree& tree, int op) {
-    // Without any subordinate there is nothing to ask about, and nothing changes.
-    if (op != 0 || OrgDirectory(tree).childrenOf(tree.currentOrg).empty() ||
-        anySubordinateHolds(tree, table().decl(), uorg_condition().value_or(condition())))
-        return false;
-    shell::messages().show(
-        shell::MessageIcon::Exclamation, kTitle,
-        fmt::format("Жодна з підзвітних організацій не має цього звіту за {}, тож додавати "
-                    "нічого. Звіт підсумовано з власних рядків.",
-                    text::toDayMonthYear(identity().ddate)));
-    DoSum();
+    if (!addsNothing(tree, op, {{table().decl(), uorg_condition().value_or(condition())}})) return false;
+    const bool totals = uorg_steps().totals;
+    sayNoSubordinateReport(identity().ddate, totals);
+    if (totals) DoSum();
     return true;
 }
 
