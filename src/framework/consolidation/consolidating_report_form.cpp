@@ -74,23 +74,24 @@ ConsolidationResult ConsolidatingReportForm::consolidate(
     db::Container& own = table().container();
     std::optional<db::Table> pairs;
     if (own.hasTable("zam_kekv")) pairs.emplace(db::Table::stored(own, "zam_kekv"));
-    OpenReport open{.report = table(),
-                    .zamKekv = pairs ? &*pairs : nullptr,
-                    .selection = {.condition = condition(),
-                                  .theirs = uorg_condition(),
-                                  .withPairs = uorg_with_pairs(),
-                                  .nkpk = identity().nkpk},
-                    .m = decl().m,
-                    .carryUp = decl().carryUp,
-                    .identity = identity(),
-                    .books = {.zachto = &tables().zachto,
-                              .c_str_name = decl().c_str_name,
-                              .koshto = tables().koshto,
-                              .names = uorg_row_names()},
-                    .l_corr_for_x = decl().l_corr_for_x,
-                    .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
-                    .hookReads = uorg_sum_fields(),
-                    .keys = uorg_row_keys()};
+    OpenReport open{
+        .report = table(),
+        .zamKekv = pairs ? &*pairs : nullptr,
+        .selection = {.condition = condition(),
+                      .theirs = uorg_condition(),
+                      .withPairs = uorg_with_pairs(),
+                      .nkpk = identity().nkpk},
+        .m = decl().m,
+        .carryUp = decl().carryUp,
+        .identity = identity(),
+        .books = {.zachto = &tables().zachto,
+                  .c_str_name = decl().c_str_name,
+                  .koshto = tables().koshto,
+                  .names = uorg_row_names()},
+        .l_corr_for_x = decl().l_corr_for_x,
+        .totals = [this](db::Table& t, const report::ReportCondition& c) { DoSumOver(t, c); },
+        .hookReads = uorg_sum_fields(),
+        .keys = uorg_row_keys()};
     const RowHook hook = [this](const db::Layout& target, const db::Layout& source) {
         return do_uorg_sum_repl(target, source);
     };

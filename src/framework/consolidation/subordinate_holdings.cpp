@@ -8,6 +8,9 @@
 
 namespace pelt::framework::consolidation {
 
+namespace {
+
+// True when one of `subordinates` has a row of `condition` in its copy of the table `decl`.
 bool anySubordinateHolds(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb,
                          const db::TableDecl& decl, const report::ReportCondition& condition) {
     bool holds = false;
@@ -19,12 +22,7 @@ bool anySubordinateHolds(const std::vector<OrgLink>& subordinates, const std::fi
     return holds;
 }
 
-bool anySubordinateHolds(const OrgTree& tree, const db::TableDecl& decl,
-                         const report::ReportCondition& condition) {
-    const OrgDirectory directory(tree);
-    return anySubordinateHolds(directory.childrenOf(tree.currentOrg),
-                               directory.linkOf(tree.currentOrg).reportDb, decl, condition);
-}
+}  // namespace
 
 bool addsNothing(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb, int op,
                  const std::vector<HeldReport>& reports) {

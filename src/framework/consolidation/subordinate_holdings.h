@@ -13,23 +13,16 @@
 
 namespace pelt::framework::consolidation {
 
-// True when one of `subordinates` has a row of `condition` in its copy of the table `decl`. A subordinate
-// whose report database is `ownReportDb` works in the reader's own folder and is left out, as adding
-// leaves it out. A database that cannot be read, or lacks the table, throws ConsolidationError naming the
-// organisation.
-bool anySubordinateHolds(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb,
-                         const db::TableDecl& decl, const report::ReportCondition& condition);
-// The same over the direct subordinates of the tree's current organisation.
-bool anySubordinateHolds(const OrgTree& tree, const db::TableDecl& decl,
-                         const report::ReportCondition& condition);
-
-// Adding (op 0) where the current organisation has subordinates but none of them holds any of `reports`:
-// nothing is to be added. Without any subordinate there is nothing to ask about, and false. Reads as
-// anySubordinateHolds, and throws as it does.
+// One report asked about: its table and the condition of its rows.
 struct HeldReport {
     const db::TableDecl& decl;
     report::ReportCondition condition;
 };
+// Adding (op 0) where `subordinates` are some but none of them has a row of any of `reports` in its copy
+// of the table: nothing is to be added. Without any subordinate there is nothing to ask about, and false.
+// A subordinate whose report database is `ownReportDb` works in the reader's own folder and is left out,
+// as adding leaves it out. A database that cannot be read, or lacks a table, throws ConsolidationError
+// naming the organisation.
 bool addsNothing(const std::vector<OrgLink>& subordinates, const std::filesystem::path& ownReportDb, int op,
                  const std::vector<HeldReport>& reports);
 // The same over the direct subordinates of the tree's current organisation.
