@@ -11,7 +11,6 @@
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
-#include "platform/text/date.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
 #include "shell/core/messages.h"
@@ -122,16 +121,10 @@ void ConsolidatingReportForm::do_sum_uorg(int op) {
 }
 
 bool ConsolidatingReportForm::addsNoSubordinateReport(const OrgTree& tree, int op) {
-    // Without any subordinate there is nothing to ask about, and nothing changes.
-    if (op != 0 || OrgDirectory(tree).childrenOf(tree.currentOrg).empty() ||
-        anySubordinateHolds(tree, table().decl(), uorg_condition().value_or(condition())))
-        return false;
-    shell::messages().show(
-        shell::MessageIcon::Exclamation, kTitle,
-        fmt::format("Жодна з підзвітних організацій не має цього звіту за {}, тож додавати "
-                    "нічого. Звіт підсумовано з власних рядків.",
-                    text::toDayMonthYear(identity().ddate)));
-    DoSum();
+    if (!addsNothing(tree, op, {{table().decl(), uorg_condition().value_or(condition())}})) return false;
+    const bool totals = uorg_steps().totals;
+    sayNoSubordinateReport(identity().ddate, totals);
+    if (totals) DoSum();
     return true;
 }
 

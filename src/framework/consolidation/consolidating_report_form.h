@@ -27,8 +27,8 @@ public:
     // be read throws ConsolidationError naming it, with nothing written.
     void sumSubordinates(const OrgTree& tree, int op);
     // Adding (op 0) when the current organisation has subordinates but none of them holds the report: says
-    // so and re-totals the report's own rows; true then, and nothing else is to be done. A subordinate that
-    // cannot be read throws ConsolidationError naming it.
+    // so and, where adding re-totals the report, re-totals its own rows; true then, and nothing else is to
+    // be done. A subordinate that cannot be read throws ConsolidationError naming it.
     bool addsNoSubordinateReport(const OrgTree& tree, int op);
     // Runs `step` over the tree of the current organisation; a failure is shown and gives false.
     bool withTree(const std::function<void(const OrgTree&)>& step);

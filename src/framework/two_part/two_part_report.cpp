@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "framework/report/cells.h"
 #include "framework/report/column_commands.h"
 #include "framework/rowbook/book_formulas.h"
@@ -101,13 +102,23 @@ void TwoPartReport::setNull() {
 void TwoPartReport::doSumUorg(int op) {
     for (auto& part : parts_)
         if (part->table().count(reportRows(*part)) == 0) insertList();
+    std::vector<consolidation::HeldReport> held;
+    for (auto& part : parts_) held.push_back({part->table().decl(), part->condition()});
+    bool nothingToAdd = false;
     {
         // One transaction over both parts: a part refused leaves the other as it was too.
         db::Transaction tx(parts_[0]->table().container());
         if (parts_[0]->withTree([&](const consolidation::OrgTree& tree) {
-                for (auto& part : parts_) part->sumSubordinates(tree, op);
-            }))
+                nothingToAdd = consolidation::addsNothing(tree, op, held);
+                if (!nothingToAdd)
+                    for (auto& part : parts_) part->sumSubordinates(tree, op);
+            }) &&
+            !nothingToAdd)
             tx.commit();
+    }
+    if (nothingToAdd) {
+        consolidation::sayNoSubordinateReport(parts_[0]->identity().ddate, true);
+        DoSum();
     }
     for (auto& part : parts_) part->l_uorg_sum = consolidation::is_uorg_sum(part->table(), part->condition());
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "framework/consolidation/consolidation.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "framework/report/cells.h"
 #include "framework/rowbook/grouped_book.h"
 #include "platform/db/container.h"
@@ -246,8 +247,14 @@ bool BalanceForm::sumSubordinates(const framework::consolidation::OrgTree& tree,
 }
 
 void BalanceForm::do_sum_uorg(int op) {
-    withCurrentTree("Консолідація",
-                    [&](const framework::consolidation::OrgTree& tree) { sumSubordinates(tree, op); });
+    withCurrentTree("Консолідація", [&](const framework::consolidation::OrgTree& tree) {
+        if (!framework::consolidation::addsNothing(tree, op, {{table().decl(), condition()}})) {
+            sumSubordinates(tree, op);
+            return;
+        }
+        framework::consolidation::sayNoSubordinateReport(identity().ddate, true);
+        DoSum();
+    });
 }
 
 }  // namespace pelt::reports::balance

@@ -7,6 +7,7 @@
 #include "framework/consolidation/combine_rule.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/live_book_rows.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "framework/report/cell_merge.h"
 #include "platform/db/transaction.h"
 #include "reports/energy/kpk_tariff.h"
@@ -146,15 +147,25 @@ fc::AfterMergeHook means(const ReportTables& t) {
     };
 }
 
+framework::report::ReportCondition reportRows(const ReportId& id) {
+    return framework::report::ReportCondition()
+        .add("datvz", dateValue(id.date))
+        .add("kpk_kod", db::Decimal(id.kpk));
+}
+
 }  // namespace
+
+bool addsNothing(const ReportTables& t, const ReportId& id,
+                 const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op) {
+    return fc::addsNothing(subordinates, t.report.container().path(), op == SumOp::Add ? 0 : 1,
+                           {{t.report.decl(), reportRows(id)}});
+}
 
 bool sumSubordinates(const ReportTables& t, const ReportId& id,
                      const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op) {
     fc::OpenReport open{
         .report = t.report,
-        .selection = {.condition = framework::report::ReportCondition()
-                                       .add("datvz", dateValue(id.date))
-                                       .add("kpk_kod", db::Decimal(id.kpk))},
+        .selection = {.condition = reportRows(id)},
         .carryUp = framework::report::CarryUp{.key = {"nstr"}},
         .keys = fc::liveBookRows("energo_spr", "energo_spr"),
         .order = "pkey",

@@ -28,5 +28,9 @@ enum class SumOp { Add, Subtract };
 // afterwards (false when it has none).
 bool sumSubordinates(const ReportTables& t, const ReportId& id,
                      const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
+// Adding where `subordinates` are some but none of them holds the report of `id`: nothing is to be added. A
+// subordinate whose database cannot be read is a ConsolidationError naming it.
+bool addsNothing(const ReportTables& t, const ReportId& id,
+                 const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
 
 }  // namespace pelt::reports::energy

@@ -1,6 +1,7 @@
 #include "reports/estimate/estimate_consolidation.h"
 
 #include "framework/consolidation/same_row_sum.h"
+#include "framework/consolidation/subordinate_holdings.h"
 
 namespace pelt::reports::estimate {
 
@@ -40,6 +41,10 @@ fc::ConsolidationResult sumSubordinates(const fc::OrgTree& tree, const EstimateE
                         .carryUp = carry,
                         .hookReads = estimateAmounts()};
     return fc::do_sum_uorg(tree, open, hook, op);
+}
+
+bool addsNothing(const fc::OrgTree& tree, const EstimateEditor& editor, int op) {
+    return fc::addsNothing(tree, op, {{editor.table().decl(), estimateCondition(editor.choice())}});
 }
 
 }  // namespace pelt::reports::estimate

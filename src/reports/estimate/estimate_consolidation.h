@@ -23,5 +23,8 @@ framework::report::CarryUp estimateCarryUp();
 // with nothing written.
 framework::consolidation::ConsolidationResult sumSubordinates(const framework::consolidation::OrgTree& tree,
                                                               const EstimateEditor& editor, int op);
+// Adding where the current organisation has subordinates but none of them holds an estimate of the
+// editor's type, report and year: nothing is to be added. Throws as sumSubordinates does.
+bool addsNothing(const framework::consolidation::OrgTree& tree, const EstimateEditor& editor, int op);
 
 }  // namespace pelt::reports::estimate

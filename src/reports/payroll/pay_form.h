@@ -50,6 +50,10 @@ protected:
     framework::consolidation::RowMerge do_uorg_sum_repl(const db::Layout& target,
                                                         const db::Layout& source) const override;
     std::vector<std::string> uorg_sum_fields() const override { return declaration_.cells; }
+    // Only the first form re-totals after adding.
+    UorgSteps uorg_steps() const override {
+        return {.totals = declaration_.merge == MergeOrder::EveryOwnRow};
+    }
 
 private:
     framework::formula::RunResult total(db::Table& table, const framework::report::ReportCondition& condition,

@@ -144,6 +144,43 @@ private slots:
         QCOMPARE(second.sum("sum").toString(), std::string("331.00"));
     }
 
+    // The toolbar's adding where no demo subordinate holds either part of Form 5 of 31/12/2026 says so and
+    // totals both parts: 601 = 611 + 630 = 100 + 25.5, and row 200 takes 700 from rows 10 and 110 (1000 and
+    // 300) as the sum button gives it. The button stays on.
+    void addingWithoutASubordinatesReportSaysSoAndTotals() {
+        test::TempDir dir;
+        test::openDemoInstallation(dir.path());
+        shell::appState().PATH_MAIN_DB = shell::appState().MAIN_DB_PATH;
+        test::ScopedMessages messages;
+        const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
+        menu::ToolbarController bars;
+        std::unique_ptr<QWidget> opened(
+            openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
+                             .preview = [](const std::string&) {}}));
+        auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
+        QVERIFY(window != nullptr);
+        window->setToolbars(&bars);
+        window->show();
+        bars.activate(*window);
+        window->cmdAddList->click();
+        window->pages().setCurrentIndex(1);
+        QVERIFY(type(*window, 1, 611, "sum", "100"));
+        QVERIFY(type(*window, 1, 630, "sum", "25,5"));
+        window->pages().setCurrentIndex(0);
+        QVERIFY(type(*window, 0, 10, "sum_b", "1000"));
+        QVERIFY(type(*window, 0, 110, "sum_b", "300"));
+        messages->shown.clear();
+
+        QVERIFY(bars.click(menu::ToolbarButton::cmdSumAll));
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(messages->shown.front().text,
+                 std::string("Жодна з підзвітних організацій не має цього звіту за 31/12/2026, тож додавати "
+                             "нічого. Звіт підсумовано з власних рядків."));
+        QCOMPARE(cell(*window, 1, 601, "sum"), QString("125.50"));
+        QCOMPARE(cell(*window, 0, 200, "sum_b"), QString("700.00"));
+        QVERIFY(bars.switches().isEnabled(menu::ToolbarButton::cmdSumAll));
+    }
+
     void codeListsStoredOnOkOnly() {
         test::TempDir dir;
         const auto ini = dir.path() / "vuz.ini";

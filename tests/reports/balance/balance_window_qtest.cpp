@@ -138,6 +138,36 @@ private slots:
         QCOMPARE(rows.front()["beg"].decimal(), test::money("120.50"));
     }
 
+    // The toolbar's adding where neither A1 nor A2 holds a balance of 31/12/2026 says so and totals A's own
+    // rows: row 20 (s10) takes the 120.50 typed into row 10 after the last totalling. The button stays on.
+    void addingWithoutASubordinatesBalanceSaysSoAndTotals() {
+        CurrentOrg org;
+        test::ScopedMessages messages;
+        shell::menu::ToolbarController bars;
+        auto window = balanceWindow({});
+        window->setToolbars(&bars);
+        window->show();
+        bars.activate(*window);
+        messages->answers = {true};
+        window->cmdAddList->click();
+        const int row10 = rowOf(*window, "10"), row20 = rowOf(*window, "20");
+        QVERIFY(row10 >= 0 && row20 >= 0);
+        QVERIFY(window->model().setData(window->model().index(row10, 5), QStringLiteral("120.50")));
+        messages->shown.clear();
+
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(messages->shown.front().text,
+                 std::string("Жодна з підзвітних організацій не має цього звіту за 31/12/2026, тож додавати "
+                             "нічого. Звіт підсумовано з власних рядків."));
+        const auto total = window->report().form().table().get(window->model().rowAt(row20)->recno());
+        QVERIFY(total);
+        QCOMPARE((*total)["endr"].decimal(), test::money("120.50"));
+        QVERIFY(bars.switches().isEnabled(shell::menu::ToolbarButton::cmdSumAll));
+        messages->answers = {false};
+        window->close();
+    }
+
     // A value typed into the "end of period" cell of row 10 and left open in its editor is stored before
     // each command runs: the toolbars', the buttons', the keys' and the closing.
     void everyCommandFindsTheOpenEditStored() {

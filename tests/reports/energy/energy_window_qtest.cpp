@@ -171,6 +171,58 @@ private slots:
         }
     }
 
+    // Adding where the subordinates hold only February's report says so and computes the own rows (n8 =
+    // n9 + n10 = 120.5 + 0.001); without subordinates nothing is said or done, and a subordinate that
+    // cannot be read is named with nothing computed.
+    void addingWithoutASubordinatesReportSaysSoAndComputes() {
+        const struct {
+            const char* name;
+            bool subordinates;
+            bool missingA2;
+            const char* said;
+            const char* n8;
+        } cases[] = {
+            {"none holds March", true, false,
+             "Жодна з підзвітних організацій не має цього звіту за 31/03/2011, тож додавати нічого. Звіт "
+             "підсумовано з власних рядків.",
+             "120.501"},
+            {"no subordinates", false, false, nullptr, "0.000"},
+            {"A2 unreadable", true, true, "«A2»", "0.000"},
+        };
+        const char* table = "energo_zvit_new";
+        for (const auto& c : cases) {
+            LaunchTree tree;
+            tree.row("A", table, test::kMarch, "K10", 10,
+                     {{"n9", db::Decimal::fromMantissa(1205, 1)}, {"n10", db::Decimal::fromMantissa(1, 3)}});
+            tree.row("A1", table, {{2011, 2, 28}, test::kMarch.kpk}, "K10", 10, {{"n9", db::Decimal(7)}});
+            if (c.missingA2) std::filesystem::remove(tree.reportDb("A2"));
+            shell::menu::ToolbarController bars;
+            energy::ui::EnergyWindowServices services;
+            services.subordinates = [&] {
+                return c.subordinates ? tree.childrenOf("A")
+                                      : std::vector<framework::consolidation::OrgLink>{};
+            };
+            services.hasSubordinates = c.subordinates;
+            energy::ui::EnergyReportWindow window(std::make_shared<db::Container>(tree.reportDb("A")),
+                                                  energy::layoutOf(table), test::kMarch.date, " 110170",
+                                                  services);
+            window.setToolbars(&bars);
+            window.show();
+            bars.activate(window);
+            QVERIFY(bars.click(B::cmdSumAll));
+            QCOMPARE(tree.cells("A", table, test::kMarch, {"n8"}), (test::Cells{{10, c.n8}}));
+            if (c.said == nullptr) {
+                QVERIFY2(tree.messages->shown.empty(), c.name);
+            } else {
+                QCOMPARE(tree.messages->shown.size(), std::size_t{1});
+                QVERIFY2(tree.messages->shown.front().text.find(c.said) != std::string::npos,
+                         tree.messages->shown.front().text.c_str());
+            }
+            QVERIFY2(bars.switches().isEnabled(B::cmdSumAll), c.name);
+            tree.messages->shown.clear();
+        }
+    }
+
     // A value typed into a cell left open is stored before every command runs: the toolbars', the
     // buttons', the keys' and the closing.
     void everyCommandFindsTheOpenEditStored() {

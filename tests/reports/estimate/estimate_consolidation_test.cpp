@@ -213,5 +213,39 @@ TEST(EstimateConsolidation, AMissingDamagedOrLockedSubordinateStopsItNamedWithNo
     }
 }
 
+// Adding is nothing to do only where A has subordinates and none of them holds an estimate of the
+// editor's type, report and year; a leaf, a subtraction and a subordinate's row of the year are not.
+TEST(EstimateConsolidation, AddsNothingOnlyWhereSubordinatesHoldNoEstimateOfTheYear) {
+    const struct {
+        const char* name;
+        const char* org;
+        int op;
+        int subordinatesYear;  // 0: none
+        bool nothing;
+    } cases[] = {
+        {"another year's rows only", "A", 0, 2025, true},
+        {"a row of the year", "A", 0, 2026, false},
+        {"no subordinates at all", "A1", 0, 0, false},
+        {"subtracting", "A", 1, 2025, false},
+    };
+    for (const auto& c : cases) {
+        EstimateTree t;
+        t.row(c.org, {.summe = "100.00"});
+        if (c.subordinatesYear != 0) t.row("A2", {.summe = "1.00", .year = c.subordinatesYear});
+        EstimateEditor editor(t.koshtoOf(c.org), kChoice);
+        EXPECT_EQ(addsNothing(t.treeAt(c.org), editor, c.op), c.nothing) << c.name;
+    }
+    EstimateTree t;
+    t.row("A", {.summe = "100.00"});
+    std::filesystem::remove(t.reportDb("A2"));
+    EstimateEditor editor(t.koshtoOf("A"), kChoice);
+    try {
+        addsNothing(t.treeAt("A"), editor, 0);
+        ADD_FAILURE() << "asked without A2";
+    } catch (const ConsolidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("«A2»"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace pelt::reports::estimate

@@ -66,6 +66,20 @@ std::string summeOf(EstimateWindow& w, std::int64_t kekv) {
     return {};
 }
 
+// The demo installation in `dir` with its treasury sources and estimates of `year`, its root current; the
+// root's Form 2 report.
+std::string openDemoRoot(const test::TempDir& dir, int year) {
+    test::openDemoInstallation(dir.path());
+    const auto ini = dir / "demo" / "vuz.ini";
+    reports::treasury::imports::writeDemoSources(ini, year);
+    reports::estimate::writeDemoEstimate(dir / "demo" / "data", ini, year);
+    auto& state = shell::appState();
+    db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
+    for (const auto& row : db::Table::stored(system, "hierarchy").fetch())
+        if (row["p_parent"].text().empty()) state.THIS_ORG = state.CURRENT_ORG = row["p_child"].text();
+    return schema::maintenance::estimateLinks(system).form2;
+}
+
 }  // namespace
 
 class EstimateWindowTest : public QObject {
@@ -130,22 +144,37 @@ private slots:
         QVERIFY(w.infoLabel()->text().contains(QStringLiteral("2210")));
     }
 
+    // The toolbar's adding into next year's estimate, which no demo subordinate holds, says so and leaves
+    // the root's row as it is; the button stays on.
+    void addingWithoutASubordinatesEstimateSaysSo() {
+        test::TempDir dir;
+        const int year = shell::today().year;
+        const std::string form2 = openDemoRoot(dir, year);
+        test::ScopedMessages messages;
+        EstimateWindow w(
+            reports::estimate::EstimateBooks::openCurrent(),
+            reports::estimate::estimateArgument({.type = "1", .report = form2, .year = year + 1}));
+        shell::menu::ToolbarController bars;
+        w.setToolbars(&bars);
+        w.show();
+        bars.activate(w);
+        w.addRow();
+        QCOMPARE(w.model()->rowCount(), 1);
+        messages->shown.clear();
+
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
+        QCOMPARE(messages->shown.size(), std::size_t{1});
+        QCOMPARE(messages->shown.front().text, "Жодна з підзвітних організацій не має цього звіту за " +
+                                                   std::to_string(year + 1) + " рік, тож додавати нічого.");
+        QCOMPARE(w.model()->rowCount(), 1);
+        QVERIFY(!w.editor().rowsInView().front()["is_sum"].logical());
+        QVERIFY(bars.switches().isEnabled(shell::menu::ToolbarButton::cmdSumAll));
+    }
+
     void demoEstimateTakesSubordinatesAndTreasuryRows() {
         test::TempDir dir;
-        test::openDemoInstallation(dir.path());
         const int year = shell::today().year;
-        const auto ini = dir / "demo" / "vuz.ini";
-        reports::treasury::imports::writeDemoSources(ini, year);
-        reports::estimate::writeDemoEstimate(dir / "demo" / "data", ini, year);
-        auto& state = shell::appState();
-        std::string form2;
-        {
-            db::Container system(state.DB_SYS_PATH / shell::kSystemDatabase);
-            for (const auto& row : db::Table::stored(system, "hierarchy").fetch())
-                if (row["p_parent"].text().empty())
-                    state.THIS_ORG = state.CURRENT_ORG = row["p_child"].text();
-            form2 = schema::maintenance::estimateLinks(system).form2;
-        }
+        const std::string form2 = openDemoRoot(dir, year);
         test::ScopedMessages messages;
         std::unique_ptr<EstimateWindow> opened;
         const auto books = reports::estimate::EstimateBooks::openCurrent();

@@ -130,6 +130,71 @@ private slots:
         QVERIFY(tree.messages->shown.empty());
     }
 
+    // The toolbar's adding where A1 and A2 hold only the report of 31/03/2012 says so. Annex 5 totals its own
+    // rows (row 1 = 100 + 50.5); the breakdown, whose adding never totals, leaves f1 = f2 + f3 as it was and
+    // says only that there is nothing to add.
+    void addingWithoutASubordinatesReportSaysSo() {
+        const std::string nothing =
+            "Жодна з підзвітних організацій не має цього звіту за 30/06/2012, тож додавати нічого.";
+        const struct {
+            const char* form;
+            const char* table;
+            const char* book;
+            std::vector<db::FieldValues> bookRows;
+            int typed;  // the column of the two amounts typed into rows 1 and 2
+            int total;  // the column read back on rows 0 to 2
+            QStringList shown;
+            std::string said;
+        } cases[] = {
+            {"d_5",
+             "d_5",
+             "d_5_spr",
+             {{{"nstr", 1}, {"kod", "1"}, {"cname", "Усього"}, {"form", "s2+s3"}, {"type_id", 1}},
+              {{"nstr", 2}, {"kod", "1.1"}, {"cname", "Оклади"}, {"type_id", 1}},
+              {{"nstr", 3}, {"kod", "1.2"}, {"cname", "Премії"}, {"type_id", 1}}},
+             kSum,
+             kSum,
+             {"150.50", "100.00", "50.50"},
+             nothing + " Звіт підсумовано з власних рядків."},
+            {"raz1",
+             "roz1",
+             "roz1_spr",
+             {{{"nstr", 1}, {"cname", "Рядок"}},
+              {{"nstr", 2}, {"cname", "Рядок"}},
+              {{"nstr", 3}, {"cname", "Рядок"}}},
+             3,
+             2,
+             {"0.00", "0.00", "0.00"},
+             nothing},
+        };
+        for (const auto& c : cases) {
+            test::PayTree tree;
+            for (const db::FieldValues& row : c.bookRows) tree.bookRow("A", c.book, row);
+            const framework::report::ReportIdentity march{
+                .ddate = {2012, 3, 31}, .nkpk = test::kPayReport.nkpk, .naditp = test::kPayReport.naditp};
+            tree.row("A1", c.table, 2, {}, march);
+            menu::ToolbarController bars;
+            payroll::ui::PayWindow window(
+                std::make_unique<payroll::PayReport>(payroll::payDeclaration(c.form), test::kPayReport,
+                                                     framework::report::currentEnv(shell::appState()),
+                                                     framework::report::currentPlaces(shell::appState())),
+                payroll::ui::PayActions{});
+            window.setToolbars(&bars);
+            window.show();
+            bars.activate(window);
+            window.cmdAddList->click();
+            type(window, 1, c.typed, "100");
+            type(window, 2, c.typed, "50,5");
+            tree.messages->shown.clear();
+
+            QVERIFY(bars.click(B::cmdSumAll));
+            QCOMPARE(column(window, c.total).mid(0, 3), c.shown);
+            QCOMPARE(tree.messages->shown.size(), std::size_t{1});
+            QCOMPARE(tree.messages->shown.front().text, c.said);
+            QVERIFY2(bars.switches().isEnabled(B::cmdSumAll), c.form);
+        }
+    }
+
     void theBreakdownFillsItsListAndStandsOnRow50() {
         test::PayTree tree;
         for (std::int64_t n : {10, 50, 60}) tree.bookRow("A", "roz1_spr", {{"nstr", n}, {"cname", "Рядок"}});

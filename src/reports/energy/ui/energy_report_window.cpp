@@ -5,6 +5,7 @@
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
@@ -185,15 +186,22 @@ void EnergyReportWindow::do_sum_for_all_kpk() {
 }
 
 void EnergyReportWindow::do_sum_uorg(int op) {
+    bool nothingToAdd = false;
     run([&] {
         if (report_.count() == 0) addList();
         if (report_.count() == 0) return;
         const auto subordinates = services_.subordinates ? services_.subordinates()
                                                          : std::vector<framework::consolidation::OrgLink>{};
-        if (subordinates.empty()) return;
-        sumSubordinates(tables(), id_, subordinates, op == 0 ? SumOp::Add : SumOp::Subtract);
+        const SumOp sum = op == 0 ? SumOp::Add : SumOp::Subtract;
+        nothingToAdd = addsNothing(tables(), id_, subordinates, sum);
+        if (!nothingToAdd && !subordinates.empty()) sumSubordinates(tables(), id_, subordinates, sum);
     });
-    refresh();
+    if (!nothingToAdd) {
+        refresh();
+        return;
+    }
+    framework::consolidation::sayNoSubordinateReport(id_.date, true);
+    compute();
 }
 
 void EnergyReportWindow::do_round(int decimals) {

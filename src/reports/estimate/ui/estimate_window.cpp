@@ -15,6 +15,7 @@
 #include "framework/base/search_text.h"
 #include "framework/base/ui/qt_text.h"
 #include "framework/consolidation/consolidation_error.h"
+#include "framework/consolidation/subordinate_holdings.h"
 #include "framework/params/table_values.h"
 #include "framework/params/ui/list_combo.h"
 #include "platform/db/db_error.h"
@@ -242,8 +243,13 @@ void EstimateWindow::do_sum_uorg(int op) {
                                                      .root = state.MAIN_DB_PATH,
                                                      .thisOrg = state.THIS_ORG,
                                                      .currentOrg = state.CURRENT_ORG};
-        const std::string unmatched = sumSubordinates(tree, editor_, op).message();
-        if (!unmatched.empty()) shell::messages().show(shell::MessageIcon::Exclamation, kTitle, unmatched);
+        if (addsNothing(tree, editor_, op)) {
+            framework::consolidation::sayNoSubordinateReport(editor_.choice().year, false);
+        } else {
+            const std::string unmatched = sumSubordinates(tree, editor_, op).message();
+            if (!unmatched.empty())
+                shell::messages().show(shell::MessageIcon::Exclamation, kTitle, unmatched);
+        }
     } catch (const framework::consolidation::ConsolidationError& e) {
         shell::messages().show(shell::MessageIcon::Stop, kTitle, e.what());
     } catch (const db::DbError& e) {
