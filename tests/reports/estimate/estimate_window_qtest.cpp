@@ -151,10 +151,10 @@ private slots:
         const int year = shell::today().year;
         const std::string form2 = openDemoRoot(dir, year);
         test::ScopedMessages messages;
+        shell::menu::ToolbarController bars;  // outlives the window, which lets go of it when destroyed
         EstimateWindow w(
             reports::estimate::EstimateBooks::openCurrent(),
             reports::estimate::estimateArgument({.type = "1", .report = form2, .year = year + 1}));
-        shell::menu::ToolbarController bars;
         w.setToolbars(&bars);
         w.show();
         bars.activate(w);
