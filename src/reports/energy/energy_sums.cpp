@@ -161,8 +161,8 @@ bool addsNothing(const ReportTables& t, const ReportId& id,
                            {{t.report.decl(), reportRows(id)}});
 }
 
-bool sumSubordinates(const ReportTables& t, const ReportId& id,
-                     const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op) {
+SumOutcome sumSubordinates(const ReportTables& t, const ReportId& id,
+                           const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op) {
     fc::OpenReport open{
         .report = t.report,
         .selection = {.condition = reportRows(id)},
@@ -171,11 +171,15 @@ bool sumSubordinates(const ReportTables& t, const ReportId& id,
         .order = "pkey",
         .afterMerge = means(t),
     };
-    fc::do_sum_uorg(subordinates, open, mergedFields(t), op == SumOp::Add ? 0 : 1);
+    SumOutcome outcome{
+        .notAdded = fc::do_sum_uorg(subordinates, open, mergedFields(t), op == SumOp::Add ? 0 : 1).message()};
     const fc::RowKeyOf live = open.keys(t.report);
     for (const db::Record& row : t.report.fetch(reportQuery(id)))
-        if (live(row)) return row["is_sum"].logical();
-    return false;
+        if (live(row)) {
+            outcome.summed = row["is_sum"].logical();
+            break;
+        }
+    return outcome;
 }
 
 }  // namespace pelt::reports::energy

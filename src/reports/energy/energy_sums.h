@@ -24,10 +24,13 @@ enum class SumOp { Add, Subtract };
 // merged figures (the own value kept and given back likewise) as the layout declares, and toggles
 // is_sum, in one transaction. A row whose book row is marked deleted takes no part; a subordinate working
 // in the report's own folder is counted once, as the report. A subordinate whose database is missing,
-// locked or lacks a field is a ConsolidationError naming it. Gives is_sum of the report's first live row
-// afterwards (false when it has none).
-bool sumSubordinates(const ReportTables& t, const ReportId& id,
-                     const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
+// locked or lacks a field is a ConsolidationError naming it.
+struct SumOutcome {
+    bool summed = false;   // is_sum of the report's first live row afterwards (false when it has none)
+    std::string notAdded;  // the end message naming the subordinates' rows no report row took, or empty
+};
+SumOutcome sumSubordinates(const ReportTables& t, const ReportId& id,
+                           const std::vector<framework::consolidation::OrgLink>& subordinates, SumOp op);
 // Adding where `subordinates` are some but none of them holds the report of `id`: nothing is to be added. A
 // subordinate whose database cannot be read is a ConsolidationError naming it.
 bool addsNothing(const ReportTables& t, const ReportId& id,

@@ -92,11 +92,15 @@ TEST_F(EnergySums, AddSubtractAndAddAgainInBothOrdersOfTheSubordinates) {
         SCOPED_TRACE(reversed);
         if (reversed) reverseChildren("A");
         const ReportTables t = tables("A", kNew);
-        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        const SumOutcome first = sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add);
+        EXPECT_TRUE(first.summed);
+        // Row 30, which A lacks, is named; the other programme's row is no row of this report.
+        EXPECT_EQ(first.notAdded,
+                  "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 30, КЕКВ 0");
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), added);
-        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), subtracted);
-        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), added);
         EXPECT_TRUE(tableOf("A", kNew).fetch({.where = "nstr = 10"}).front()["n35"].text().empty());
         sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
@@ -226,7 +230,8 @@ TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
     for (const char* org : {"A", "A1", "A2"}) {
         bookRow(org, "H31", 31);
         bookRow(org, "N31", 31);
-        tableOf(org, "energo_spr").markDeleted(tableOf(org, "energo_spr").fetch({.where = "pkey = 'H31'"})[0].recno());
+        tableOf(org, "energo_spr")
+            .markDeleted(tableOf(org, "energo_spr").fetch({.where = "pkey = 'H31'"})[0].recno());
     }
     row("A", kNew, kMarch, "H31", 31, {{"n2", d("7")}});
     row("A", kNew, kMarch, "N31", 31, {{"n2", d("1")}, {"n6", d("12")}});
@@ -234,7 +239,8 @@ TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
     row("A1", kNew, kMarch, "N31", 31, {{"n2", d("10")}, {"n6", d("10")}});
     row("A2", kNew, kMarch, "N31", 31, {{"n2", d("20")}, {"n6", d("20")}});
     const auto of = [&](const char* key) {
-        const db::Record r = tableOf("A", kNew).fetch({.where = "energo_spr = :k", .params = {{"k", key}}})[0];
+        const db::Record r =
+            tableOf("A", kNew).fetch({.where = "energo_spr = :k", .params = {{"k", key}}})[0];
         return r["n2"].decimal().toString() + "|" + r["n6"].decimal().toString() + "|" +
                (r["is_sum"].logical() ? "summed" : "own");
     };
@@ -245,7 +251,7 @@ TEST_F(EnergySums, AHiddenRowTakesNoPartAndTheTariffIsTheSubordinatesMean) {
         for (const auto& [op, row31] : {std::pair{SumOp::Add, "31.000|15.000|summed"},
                                         {SumOp::Subtract, "1.000|12.000|own"},
                                         {SumOp::Add, "31.000|15.000|summed"}}) {
-            EXPECT_EQ(sumSubordinates(t, kMarch, childrenOf("A"), op), op == SumOp::Add);
+            EXPECT_EQ(sumSubordinates(t, kMarch, childrenOf("A"), op).summed, op == SumOp::Add);
             EXPECT_EQ(of("N31"), row31);
             EXPECT_EQ(of("H31"), "7.000|0.000|own");
         }
@@ -265,9 +271,9 @@ TEST_F(EnergySums, ARowWhoseKeyItsOwnBookLacksIsCounted) {
         SCOPED_TRACE(reversed);
         if (reversed) reverseChildren("A");
         const ReportTables t = tables("A", kNew);
-        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "31.000");
-        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
     }
 }
@@ -284,9 +290,9 @@ TEST_F(EnergySums, ASubordinateInItsParentsFolderIsCountedOnce) {
         if (reversed) reverseChildren("A");
         ASSERT_EQ(childrenOf("A").size(), 3u);
         const ReportTables t = tables("A", kNew);
-        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add));
+        EXPECT_TRUE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "31.000");
-        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract));
+        EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2"})[10], "1.000");
     }
 }

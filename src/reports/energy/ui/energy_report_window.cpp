@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/base/ui/qt_text.h"
+#include "framework/consolidation/consolidating_report_form.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "framework/consolidation/subordinate_holdings.h"
 #include "platform/db/db_error.h"
@@ -187,6 +188,7 @@ void EnergyReportWindow::do_sum_for_all_kpk() {
 
 void EnergyReportWindow::do_sum_uorg(int op) {
     bool nothingToAdd = false;
+    std::string notAdded;
     run([&] {
         if (report_.count() == 0) addList();
         if (report_.count() == 0) return;
@@ -194,10 +196,12 @@ void EnergyReportWindow::do_sum_uorg(int op) {
                                                          : std::vector<framework::consolidation::OrgLink>{};
         const SumOp sum = op == 0 ? SumOp::Add : SumOp::Subtract;
         nothingToAdd = addsNothing(tables(), id_, subordinates, sum);
-        if (!nothingToAdd && !subordinates.empty()) sumSubordinates(tables(), id_, subordinates, sum);
+        if (!nothingToAdd && !subordinates.empty())
+            notAdded = sumSubordinates(tables(), id_, subordinates, sum).notAdded;
     });
     if (!nothingToAdd) {
         refresh();
+        framework::consolidation::ConsolidatingReportForm::showNotAdded(notAdded);
         return;
     }
     framework::consolidation::sayNoSubordinateReport(id_.date, true);
