@@ -49,6 +49,21 @@ std::vector<std::string> linesWith(const QString& pdf, const std::vector<std::st
     return rows;
 }
 
+// A quarterly Form 2 row of the general fund, KEKV 2111 on row 10 and 2120 on row 20, holding `amount`.
+void putForm2Row(db::Table& form2, const char* date, int kpk, int nstr, const char* amount) {
+    db::Record row = form2.blank();
+    row["datvz"] = db::DateText{date};
+    row["kpk"] = kpk;
+    row["nstr"] = nstr;
+    row["kekv"] = nstr == 10 ? 2111 : 2120;
+    row["cname"] = nstr == 10 ? "Заробітна плата" : "Нарахування на оплату праці";
+    row["p_adi_tp"] = 1;
+    row["d_m"] = 1;
+    row["m_k"] = 1;
+    row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
+    form2.insert(row);
+}
+
 }  // namespace
 
 class VuzPrintWindowTest : public QObject {
@@ -66,31 +81,11 @@ private slots:
                                                 {2201040, 10, "250.00"},
                                                 {-1, 10, "1750.00"},
                                                 {-1, 20, "700.00"}}) {
-            db::Record row = form2.blank();
-            row["datvz"] = db::DateText{"2026-03-31"};
-            row["kpk"] = kpk;
-            row["nstr"] = nstr;
-            row["kekv"] = nstr == 10 ? 2111 : 2120;
-            row["cname"] = nstr == 10 ? "Заробітна плата" : "Нарахування на оплату праці";
-            row["p_adi_tp"] = 1;
-            row["d_m"] = 1;
-            row["m_k"] = 1;
-            row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
-            form2.insert(row);
+            putForm2Row(form2, "2026-03-31", kpk, nstr, amount);
         }
         // Form 2 of the second quarter kept only for all programmes.
         for (const auto& [nstr, amount] : {std::pair{10, "333.33"}, {20, "1.00"}}) {
-            db::Record row = form2.blank();
-            row["datvz"] = db::DateText{"2026-06-30"};
-            row["kpk"] = -1;
-            row["nstr"] = nstr;
-            row["kekv"] = nstr == 10 ? 2111 : 2120;
-            row["cname"] = nstr == 10 ? "Заробітна плата" : "Нарахування на оплату праці";
-            row["p_adi_tp"] = 1;
-            row["d_m"] = 1;
-            row["m_k"] = 1;
-            row[reports::treasury::form2Layout().amountFields.front()] = *db::Decimal::parse(amount);
-            form2.insert(row);
+            putForm2Row(form2, "2026-06-30", -1, nstr, amount);
         }
         // Form 9 of last year: a row 52.
         db::Table form9 = db::Table::stored(report, "form_dod22y");

@@ -13,6 +13,15 @@ namespace {
 
 using test::amount;
 
+// A row of the plan report of 31 March 2026 with the volume and ash content of its first group.
+void put(db::Container& db, int nstr, const char* volume, const char* ash) {
+    db::Table::stored(db, "marka_plan_vuz")
+        .insert(db::FieldValues{{"nstr", nstr},
+                                {"datvz", test::day("2026-03-31")},
+                                {"f_pvg1_1", amount(volume)},
+                                {"f_pvg1_2", amount(ash)}});
+}
+
 constexpr QualityPair kPairs[] = {{"b", "a"}, {"f", "e"}};
 const QualityRows kRows{kPairs, qualityRanges()};
 
@@ -143,13 +152,6 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
     pelt::test::TempDir dir;
     test::BranchFolder org(dir / "org");
     constexpr text::Date date{2026, 3, 31};
-    const auto put = [&](db::Container& db, int nstr, const char* volume, const char* ash) {
-        db::Table::stored(db, "marka_plan_vuz")
-            .insert(db::FieldValues{{"nstr", nstr},
-                                    {"datvz", test::day("2026-03-31")},
-                                    {"f_pvg1_1", amount(volume)},
-                                    {"f_pvg1_2", amount(ash)}});
-    };
     put(org.db(), 35, "0", "0");
     put(org.db(), 20, "0", "0");
     std::vector<framework::consolidation::OrgLink> subs;
@@ -188,13 +190,6 @@ TEST(WeightedQuality, SubtractingGivesBackTheTypedQualityExactly) {
     pelt::test::TempDir dir;
     test::BranchFolder org(dir / "org");
     constexpr text::Date date{2026, 3, 31};
-    const auto put = [&](db::Container& db, int nstr, const char* volume, const char* ash) {
-        db::Table::stored(db, "marka_plan_vuz")
-            .insert(db::FieldValues{{"nstr", nstr},
-                                    {"datvz", test::day("2026-03-31")},
-                                    {"f_pvg1_1", amount(volume)},
-                                    {"f_pvg1_2", amount(ash)}});
-    };
     struct Case {
         int nstr;
         const char* ownVolume;
