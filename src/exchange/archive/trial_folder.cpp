@@ -56,6 +56,7 @@ TrialFolder::TrialFolder(const stdfs::path& trials) {
         const int fd = ::open(lockOf(folder).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
         if (fd < 0) continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !stdfs::create_directory(folder, ec)) {
+            stdfs::remove(lockOf(folder), ec);  // made by this attempt, so it holds nothing else
             ::close(fd);
             continue;
         }

@@ -95,9 +95,6 @@ fc::RowHook mergedFields(const ReportTables& t) {
     };
 }
 
-// The fields combined as the mean above 0 (the tariff) after the merge: adding, a row number a
-// subordinate's value above 0 reaches takes their mean and keeps the own value in the rule's `kept`
-// field; subtracting, such a row takes the own value back. An own -1 stays.
 // Recomputed fields after the merge: adding, a row a subordinate's row reached keeps its own value in the
 // rule's `kept` field and takes the value of its merged figures; subtracting, it takes the own value back.
 // An own -1 stays.
@@ -123,6 +120,9 @@ void recomputeAfterMerge(const ReportTables& t, std::vector<db::Record>& rows,
     }
 }
 
+// After the merge: the recomputed fields as above, then the fields combined as the mean above 0 (the
+// tariff). Adding, a row number a subordinate's value above 0 reaches takes their mean and keeps the own
+// value in the rule's `kept` field; subtracting, such a row takes the own value back. An own -1 stays.
 fc::AfterMergeHook means(const ReportTables& t) {
     return [&t](std::vector<db::Record>& rows, std::span<const fc::PlacedRow> placed, int op) {
         recomputeAfterMerge(t, rows, placed, op);

@@ -288,8 +288,8 @@ private slots:
         QCOMPARE(m.rowCount(), 4);
         QCOMPARE(widthsOf(window), widthsOfEveryCell(window));
 
-        QVERIFY(m.setData(m.index(2, 2), "3333333.33"));
-        QVERIFY(m.setData(m.index(3, 2), "6666666.67"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(2, 2), "3333333,33"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(3, 2), "6666666,67"));
         QCOMPARE(widthsOf(window), widthsOfEveryCell(window));
         const std::vector<int> typed = widthsOf(window);
 
@@ -301,8 +301,8 @@ private slots:
 
         window.refresh();
         QCOMPARE(widthsOf(window), totalled);
-        QVERIFY(m.setData(m.index(2, 2), "1"));
-        QVERIFY(m.setData(m.index(3, 2), "2"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(2, 2), "1"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(3, 2), "2"));
         QTest::keyClick(&window.grid(), Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(cell(window, 0, 2), QString("3.00"));
         QCOMPARE(widthsOf(window), totalled);

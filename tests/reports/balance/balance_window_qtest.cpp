@@ -152,7 +152,7 @@ private slots:
         window->cmdAddList->click();
         const int row10 = rowOf(*window, "10"), row20 = rowOf(*window, "20");
         QVERIFY(row10 >= 0 && row20 >= 0);
-        QVERIFY(window->model().setData(window->model().index(row10, 5), QStringLiteral("120.50")));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(row10, 5), QStringLiteral("120,50")));
         messages->shown.clear();
 
         QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));

@@ -14,6 +14,7 @@
 #include "schema/report_schema.h"
 #include "shell/menu/menu_command.h"
 #include "shell/menu/shared_bars.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
@@ -100,8 +101,8 @@ private slots:
         auto& model = window->model();
         QCOMPARE(model.rowCount(), 1);
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Власний"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("3"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("10"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 1), QStringLiteral("3")));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 2), QStringLiteral("10")));
         QVERIFY(model.setData(model.index(0, 3), QStringLiteral("5"), Qt::EditRole));
         window->cmdDoSum->click();
         QCOMPARE(tree.rows("A"), QStringLiteral("10/3:5.00 9999/0:5.00 "));
@@ -165,25 +166,28 @@ private slots:
         app::FormRegistry forms;
         app::registerAnnexForms(forms, {.toolbars = nullptr, .dialogs = {}});
         test::ScopedMessages messages;
+        shell::menu::ToolbarController bars;  // outlives the window, which lets go of it when destroyed
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(openThroughTheMenu(forms, messages));
         QVERIFY(window != nullptr);
+        window->setToolbars(&bars);
         window->show();
+        bars.activate(*window);
         window->cmdInsert->click();
         auto& model = window->model();
         QVERIFY(model.setData(model.index(0, 1), QStringLiteral("3"), Qt::EditRole));
         QVERIFY(model.setData(model.index(0, 2), QStringLiteral("10"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("333"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("333")));
         window->cmdDoSum->click();
-        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("444"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("444")));
         QCOMPARE(tree.rows("A"), QStringLiteral("10/3:444.00 9999/0:333.00 "));
         messages->shown.clear();
 
-        window->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(tree.rows("A"), QStringLiteral("10/3:444.00 9999/0:444.00 "));
         QCOMPARE(messages->shown.size(), std::size_t{1});
-        QVERIFY2(messages->shown.front().text.find(
-                     "Жодна з підзвітних організацій не має цього звіту за 30/09/2026") != std::string::npos,
-                 messages->shown.front().text.c_str());
+        QCOMPARE(messages->shown.front().text,
+                 std::string("Жодна з підзвітних організацій не має цього звіту за 30/09/2026, тож додавати "
+                             "нічого. Звіт підсумовано з власних рядків."));
         QVERIFY(!window->form().l_uorg_sum);
     }
 };
