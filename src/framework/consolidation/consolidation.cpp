@@ -144,7 +144,7 @@ void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) 
 std::function<std::optional<std::string>(const db::Record&)> keyTextOf(const db::Table& table,
                                                                        const report::CarryUp& carry,
                                                                        const KeyHook& keys) {
-    if (keys) return keys(table);
+    if (keys) return keys(table, table);
     return [bound = RowKey(carry.key).bind(*table.layout())](const db::Record& row) {
         return std::optional<std::string>(bound.of(row));
     };
@@ -333,7 +333,7 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
     if (!isList(carry)) {
         own = report.fetch(query);
         if (open.keys) {
-            const RowKeyOf keyOf = open.keys(report);
+            const RowKeyOf keyOf = open.keys(report, report);
             std::erase_if(own, [&](const db::Record& row) { return !keyOf(row); });
         }
         if (own.empty() && !open.missingRow) return result;

@@ -17,9 +17,9 @@ struct BookRow {
 };
 using Book = std::map<std::string, BookRow, std::less<>>;
 
-Book bookOf(const db::Table& table, const std::string& book) {
+Book bookOf(db::Container& container, const std::string& schema, const std::string& book) {
     Book rows;
-    const db::Table stored = db::Table::stored(table.container(), book, table.schema());
+    const db::Table stored = db::Table::stored(container, book, schema);
     for (const db::Record& row : stored.fetch({.withDeleted = true, .fields = {"pkey", "nstr"}})) {
         const auto [at, added] = rows.try_emplace(std::string(text::trimBlanks(row["pkey"].text())),
                                                   BookRow{report::wholeOf(row["nstr"]), row.deleted()});
@@ -29,16 +29,35 @@ Book bookOf(const db::Table& table, const std::string& book) {
     return rows;
 }
 
+// The book of the report a table's rows are placed into, read when a key of their own book is first
+// missing.
+class ReportBook {
+public:
+    ReportBook(const db::Table& into, std::string book)
+        : container_(&into.container()), schema_(into.schema()), book_(std::move(book)) {}
+    explicit ReportBook(std::shared_ptr<const Book> own) : container_(nullptr), read_(std::move(own)) {}
+
+    const Book& rows() {
+        if (!read_) read_ = std::make_shared<const Book>(bookOf(*container_, schema_, book_));
+        return *read_;
+    }
+
+private:
+    db::Container* container_;
+    std::string schema_, book_;
+    std::shared_ptr<const Book> read_;
+};
+
 }  // namespace
 
 KeyHook liveBookRows(std::string book, std::string link, NumberOf by) {
-    // The first table keyed is the report placed into: a source row whose key its own book lacks is
-    // matched through the report's book.
-    auto reportBook = std::make_shared<std::optional<Book>>();
-    return [book = std::move(book), link = std::move(link), by, reportBook](const db::Table& table) -> RowKeyOf {
-        auto own = std::make_shared<Book>(bookOf(table, book));
-        if (!*reportBook) *reportBook = *own;
-        return [own, reportBook, link, by](const db::Record& row) -> std::optional<std::string> {
+    return [book = std::move(book), link = std::move(link), by](const db::Table& table,
+                                                                const db::Table& into) -> RowKeyOf {
+        auto own = std::make_shared<const Book>(bookOf(table.container(), table.schema(), book));
+        // A source row whose key its own book lacks is matched through the book of the report it goes into.
+        auto report =
+            std::make_shared<ReportBook>(&table == &into ? ReportBook(own) : ReportBook(into, book));
+        return [own, report, link, by](const db::Record& row) -> std::optional<std::string> {
             const std::string_view key = text::trimBlanks(row[link].text());
             const auto found = own->find(key);
             if (found != own->end()) {
@@ -46,8 +65,9 @@ KeyHook liveBookRows(std::string book, std::string link, NumberOf by) {
                 return std::to_string(by == NumberOf::Row ? report::wholeOf(row["nstr"]) : found->second.nstr);
             }
             if (by == NumberOf::Row) return std::to_string(report::wholeOf(row["nstr"]));
-            const auto inReport = (*reportBook)->find(key);
-            if (inReport != (*reportBook)->end() && !inReport->second.deleted)
+            const Book& placedInto = report->rows();
+            const auto inReport = placedInto.find(key);
+            if (inReport != placedInto.end() && !inReport->second.deleted)
                 return std::to_string(inReport->second.nstr);
             // Matches no row: the adding names it among the rows not placed.
             return "book key " + std::string(key);

@@ -15,9 +15,9 @@ enum class NumberOf {
 
 // The keys of the rows of each table by field `link`, the pkey of a row of `book` (a table of the same
 // database and schema), by the number `by` says; nullopt for a row whose book row is marked deleted. A
-// key missing from the table's book is looked up in the book of the first table keyed, the report placed
-// into; missing there too, the row is keyed by its own nstr (Row) or matches no row (BookRow) and is
-// named among the rows not placed.
+// key missing from the table's book is looked up in the book of the report its rows are placed into (at
+// each level of a carry-up, that level's ancestor); missing there too, the row is keyed by its own nstr
+// (Row) or matches no row (BookRow) and is named among the rows not placed.
 KeyHook liveBookRows(std::string book, std::string link, NumberOf by = NumberOf::Row);
 
 }  // namespace pelt::framework::consolidation

@@ -23,8 +23,8 @@ using RowHook = std::function<RowMerge(const db::Layout& target, const db::Layou
 using RowKeyOf = std::function<std::optional<std::string>(const db::Record& row)>;
 
 // Prepares the keying of the rows of `table`, whose container and schema hold the book its rows point
-// to; called once for the report placed into and once for each table read. It replaces the carry-up's
-// key fields.
-using KeyHook = std::function<RowKeyOf(const db::Table& table)>;
+// to, placed into the report `into` (`table` itself for the report's own rows); called once for the
+// report placed into and once for each table read. It replaces the carry-up's key fields.
+using KeyHook = std::function<RowKeyOf(const db::Table& table, const db::Table& into)>;
 
 }  // namespace pelt::framework::consolidation

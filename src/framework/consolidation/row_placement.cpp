@@ -22,7 +22,7 @@ RowPlacement::RowPlacement(db::Table& table, std::vector<db::Record> rows, const
       widths_(table) {
     if (isList(carry_)) return;
     if (keys_)
-        targetKeyOf_ = keys_(table);
+        targetKeyOf_ = keys_(table, table);
     else
         targetKey_ = key_.bind(*table.layout());
     // A key by row number without the KEKV (the number alone, or with the material kind) takes a row only
@@ -94,7 +94,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
     sourceCodeAt_ = codeAt_ ? layout.find(carry_.codeApart) : std::nullopt;
     if (isList(carry_)) return;
     if (keys_)
-        sourceKeyOf_ = keys_(source);
+        sourceKeyOf_ = keys_(source, table_);
     else
         sourceKey_ = key_.bind(layout);
     checksKekv_ = targetKekvAt_ && kekvAt_;

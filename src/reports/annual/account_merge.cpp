@@ -78,7 +78,7 @@ bool mergeSubordinateAccounts(const consolidation::OrgTree& tree, db::Table& tab
         .carryUp = report::CarryUp{.policy = report::CarryPolicy::Merge, .key = {"num"}},
         .hookReads = {"num", "cname_kaz", "sum_z", "what_d"},
         // A subordinate's total row merges only into the own total row.
-        .keys = [ownTotal](const db::Table&) -> consolidation::RowKeyOf {
+        .keys = [ownTotal](const db::Table&, const db::Table&) -> consolidation::RowKeyOf {
             return [ownTotal](const db::Record& row) -> std::optional<std::string> {
                 if (nstrOf(row) == kTotalRow && !ownTotal) return std::nullopt;
                 return accountOf(row);

@@ -57,11 +57,11 @@ namespace {
 
 // The key of a balance row: the number its own book gives a data row. Another row is no pair of any: the
 // report's own keeps a key of its own, so that it still takes part, and a subordinate's takes none.
-consolidation::KeyHook bookNumbers(const db::Table& report) {
-    return [&report](const db::Table& table) -> consolidation::RowKeyOf {
+consolidation::KeyHook bookNumbers() {
+    return [](const db::Table& table, const db::Table& into) -> consolidation::RowKeyOf {
         const db::Table book = db::Table::stored(table.container(), "bal_spr", table.schema());
         return [books = BalanceBooks::read(book, nullptr),
-                own = &table == &report](const db::Record& row) -> std::optional<std::string> {
+                own = &table == &into](const db::Record& row) -> std::optional<std::string> {
             const BookRow* at = books.row(row["p_bal_spr"].text());
             if (at != nullptr && !at->isGroup && !row["is_del"].logical())
                 return "row " + std::to_string(at->nstr);
@@ -83,7 +83,7 @@ bool sumSubordinateBalances(const consolidation::OrgTree& tree, db::Table& table
         .carryUp =
             framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {"p_bal_spr"}},
         .hookReads = {"p_bal_spr", "is_del", "beg", "end", "endr"},
-        .keys = bookNumbers(table),
+        .keys = bookNumbers(),
         .order = "nord"};
     open.orgMerge = [&](const consolidation::OrgLink& org) -> consolidation::RowHook {
         return [&widths, nord, org](const db::Layout& target, const db::Layout& source) {

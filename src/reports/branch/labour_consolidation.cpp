@@ -69,7 +69,7 @@ bool consolidateLabour(db::Container& branch, text::Date date,
     }
     auto table = db::Table::stored(branch, "work_zvit");
     const auto keys = consolidation::liveBookRows("work_spr", "work_spr", consolidation::NumberOf::BookRow);
-    const auto ownKey = keys(table);
+    const auto ownKey = keys(table, table);
     const consolidation::FieldWidths widths(table);
     std::map<std::string, db::Decimal, std::less<>> others;  // row 15 of the other kinds, adding
     consolidation::OpenReport open{

@@ -173,7 +173,7 @@ SumOutcome sumSubordinates(const ReportTables& t, const ReportId& id,
     };
     SumOutcome outcome{
         .notAdded = fc::do_sum_uorg(subordinates, open, mergedFields(t), op == SumOp::Add ? 0 : 1).message()};
-    const fc::RowKeyOf live = open.keys(t.report);
+    const fc::RowKeyOf live = open.keys(t.report, t.report);
     for (const db::Record& row : t.report.fetch(reportQuery(id)))
         if (live(row)) {
             outcome.summed = row["is_sum"].logical();

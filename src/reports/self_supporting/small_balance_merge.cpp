@@ -28,7 +28,7 @@ Book bookOf(const db::Table& book) {
 }  // namespace
 
 consolidation::KeyHook SmallBalanceForm::uorg_row_keys() const {
-    return [](const db::Table& report) -> consolidation::RowKeyOf {
+    return [](const db::Table& report, const db::Table&) -> consolidation::RowKeyOf {
         auto book = std::make_shared<const Book>(
             bookOf(db::Table::stored(report.container(), kSmallBalanceBook, report.schema())));
         return [book](const db::Record& row) -> std::optional<std::string> {

@@ -119,7 +119,7 @@ bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::T
         .carryUp =
             framework::report::CarryUp{.policy = framework::report::CarryPolicy::Merge, .key = {merge.key}},
         .hookReads = reads,
-        .keys = [&merge](const db::Table&) -> consolidation::RowKeyOf {
+        .keys = [&merge](const db::Table&, const db::Table&) -> consolidation::RowKeyOf {
             return
                 [&merge](const db::Record& row) -> std::optional<std::string> { return keyOf(row, merge); };
         },
