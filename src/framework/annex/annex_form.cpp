@@ -163,6 +163,11 @@ ListAppend AnnexForm::listAppend() const {
             .namedBy = annex_.consolidation.namedBy};
 }
 
+bool AnnexForm::shownOutcome(const consolidation::ConsolidationResult& result) {
+    showNotAdded(result.message());
+    return result.changed;
+}
+
 void AnnexForm::do_sum_uorg(int op) {
     // A list takes out the rows of subordinates that no longer hold the report, so it always runs. A
     // subordinate that cannot be read has been named, and nothing more is done.

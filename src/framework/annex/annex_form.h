@@ -39,6 +39,9 @@ public:
               report::ReportEnv env);
 
     const AnnexDeclaration& annex() const { return annex_; }
+    // Shows the end message of `result`, naming the subordinates' rows it left out (nothing when there are
+    // none), and gives whether it changed the report: what a consolidate hook answers.
+    static bool shownOutcome(const consolidation::ConsolidationResult& result);
     CrossRule crossRule() const { return {.crosses = !annex_.minusOneIsAmount}; }
 
     // The opening steps with (report date, KPK, report type, budget kind, period kind).

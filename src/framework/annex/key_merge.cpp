@@ -1,15 +1,15 @@
 #include "framework/annex/key_merge.h"
 
 #include "framework/annex/annex_filter.h"
-#include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 
 namespace pelt::framework::annex {
 
 namespace consolidation = framework::consolidation;
 
-bool mergeByKey(const consolidation::OrgTree& tree, db::Table& table, const report::ReportCondition& report,
-                const KeyMerge& merge, int op) {
+consolidation::ConsolidationResult mergeByKey(const consolidation::OrgTree& tree, db::Table& table,
+                                              const report::ReportCondition& report, const KeyMerge& merge,
+                                              int op) {
     // What an appended row takes of the subordinate's row besides the amounts it merges.
     static const std::vector<std::string> kTaken = {"nstr", "kpk", "kekv", "cname"};
     std::vector<std::string> reads = merge.amounts;
@@ -30,8 +30,7 @@ bool mergeByKey(const consolidation::OrgTree& tree, db::Table& table, const repo
                 row[field] = db::Decimal::fromMantissa(0, table.decl().field(field).decimals);
             return row;
         };
-    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum(merge.amounts, merge.key), op)
-        .changed;
+    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum(merge.amounts, merge.key), op);
 }
 
 }  // namespace pelt::framework::annex

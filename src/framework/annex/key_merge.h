@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/consolidation/org_links.h"
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/table.h"
 
@@ -17,14 +17,18 @@ namespace pelt::framework::annex {
 struct KeyMerge {
     std::vector<std::string> amounts;
     std::vector<std::string> key = {"nstr"};
-    bool appendMissing = true;  // else a subordinate's row of a key the report lacks is dropped
+    bool appendMissing = true;  // else a subordinate's row of a key the report lacks is left out, listed
 };
 
 // Adds (op 0) or takes back (any other op, appended rows negated) the direct subordinates' rows of
-// `report` in the merge's amounts, then flips is_sum on every row of the report; one transaction. False,
-// changing nothing, without subordinates; a subordinate that cannot be read throws
-// consolidation::ConsolidationError naming it before anything is written.
-bool mergeByKey(const framework::consolidation::OrgTree& tree, db::Table& table,
-                const framework::report::ReportCondition& report, const KeyMerge& merge, int op);
+// `report` in the merge's amounts, then flips is_sum on every row of the report; one transaction. The
+// result lists the subordinates' rows left out (a key the report lacks without appendMissing, a row of
+// the report's number holding another KEKV); unchanged, with nothing written, without subordinates. A
+// subordinate that cannot be read throws consolidation::ConsolidationError naming it before anything is
+// written.
+framework::consolidation::ConsolidationResult mergeByKey(const framework::consolidation::OrgTree& tree,
+                                                         db::Table& table,
+                                                         const framework::report::ReportCondition& report,
+                                                         const KeyMerge& merge, int op);
 
 }  // namespace pelt::framework::annex

@@ -107,8 +107,7 @@ AnnexHooks regionalHooks() {
         const consolidation::ConsolidationResult merged = mergeByPeriodKind(
             tree, form.table(), form.condition(), form.annex().form.mergeFields, form.annex().totals.row, op);
         tx.commit();
-        AnnexForm::showNotAdded(merged.message());
-        return merged.changed;
+        return AnnexForm::shownOutcome(merged);
     };
     return hooks;
 }

@@ -52,12 +52,13 @@ AnnexDeclaration annex27(int year) {
 }
 
 AnnexHooks annex27Hooks() {
-    return {.totals = [](AnnexForm& form) { annex27Totals(form.table(), form.condition()); },
-            .consolidate =
-                [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByKey(tree, form.table(), form.condition(),
-                                      {.amounts = amounts(), .key = kProgrammeKekv}, op);
-                }};
+    return {
+        .totals = [](AnnexForm& form) { annex27Totals(form.table(), form.condition()); },
+        .consolidate =
+            [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
+                return AnnexForm::shownOutcome(mergeByKey(tree, form.table(), form.condition(),
+                                                          {.amounts = amounts(), .key = kProgrammeKekv}, op));
+            }};
 }
 
 void annex27Totals(db::Table& table, const framework::report::ReportCondition& report) {

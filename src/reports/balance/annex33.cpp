@@ -69,16 +69,17 @@ AnnexDeclaration annex33() {
 }
 
 AnnexHooks annex33Hooks() {
-    return {.totals =
-                [](AnnexForm& form) {
-                    const bool keep = shell::appState().settingNumber("DOD_19_KEKV") != db::Decimal(0);
-                    annex33Totals(form.table(), form.condition(), form.identity(), keep);
-                },
-            .consolidate =
-                [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeByKey(tree, form.table(), form.condition(),
-                                      {.amounts = amounts(), .key = kProgrammeKekv}, op);
-                }};
+    return {
+        .totals =
+            [](AnnexForm& form) {
+                const bool keep = shell::appState().settingNumber("DOD_19_KEKV") != db::Decimal(0);
+                annex33Totals(form.table(), form.condition(), form.identity(), keep);
+            },
+        .consolidate =
+            [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
+                return AnnexForm::shownOutcome(mergeByKey(tree, form.table(), form.condition(),
+                                                          {.amounts = amounts(), .key = kProgrammeKekv}, op));
+            }};
 }
 
 int fillFromForm7(db::Table& annex, const ReportCondition& report,

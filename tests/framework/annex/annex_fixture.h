@@ -20,8 +20,8 @@ inline db::TableDecl annexTable() {
     using namespace db::fields;
     return {.name = "d_annex",
             .fields = {C("pkey", 10), D("datvz"), N("p_adi_tp", 5, 0), N("kpk", 8, 0), N("nstr", 6, 0),
-                       C("cname", 254), N("s1", 16, 2), N("s2", 16, 2), C("note", 40), L("is_sum"),
-                       C("uorg", 10)},
+                       N("kekv", 6, 0), C("cname", 254), N("s1", 16, 2), N("s2", 16, 2), C("note", 40),
+                       L("is_sum"), C("uorg", 10)},
             .primaryTag = db::TagDecl("pkey"),
             .tags = {"nstr"},
             .generatedKey = "pkey"};
@@ -68,11 +68,12 @@ public:
         return *slot.table;
     }
     void row(const std::string& org, std::int64_t nstr, const char* s1, const char* s2 = "0",
-             const std::string& name = {}) {
+             const std::string& name = {}, std::int64_t kekv = 0) {
         reportOf(org).insert(db::FieldValues{{"datvz", kAnnexDate},
                                              {"p_adi_tp", 1},
                                              {"kpk", -1},
                                              {"nstr", nstr},
+                                             {"kekv", kekv},
                                              {"cname", name},
                                              {"s1", *db::Decimal::parse(s1)},
                                              {"s2", *db::Decimal::parse(s2)}});

@@ -10,6 +10,7 @@
 #include "framework/annex/annex_lines.h"
 #include "framework/annex/annex_seeds.h"
 #include "framework/annex/date_words.h"
+#include "framework/annex/key_merge.h"
 #include "platform/db/transaction.h"
 
 namespace pelt::framework::annex {
@@ -98,11 +99,57 @@ TEST_F(AnnexOperations, ARowTheReportLacksIsNamedAndAddsNothingByEitherMerge) {
         EXPECT_EQ(cells("A"), "10:10.00/0.00 20:12.50/0.00");
         ASSERT_EQ(messages->shown.size(), 1u);
         const std::string& text = messages->shown.back().text;
-        EXPECT_EQ(text.rfind("Рядки підзвітних організацій, яких немає у звіті (не додано):\n", 0), 0u) << text;
+        EXPECT_EQ(text.rfind("Рядки підзвітних організацій, яких немає у звіті (не додано):\n", 0), 0u)
+            << text;
         EXPECT_NE(text.find("\nA1: рядок 30, КЕКВ 0"), std::string::npos) << text;
         EXPECT_NE(text.find("\nA2: рядок 40, КЕКВ 0"), std::string::npos) << text;
         f->do_sum_uorg(1);
         EXPECT_EQ(cells("A"), "10:6.00/0.00 20:10.00/0.00");
+    }
+}
+
+// The merge by key tells the user of the rows it leaves out. A: 10 (KEKV 2110) 6, 20 (2210) 10; A1: 10
+// (2110) 4, 20 (2240) 7, 30 (2110) 1; A2: 20 (2210) 2.50. Row 10: 6 + 4; row 20: 10 + 2.50, A1's of KEKV
+// 2240 not added; A1's row 30 is appended with 1, or left out.
+TEST_F(AnnexOperations, TheMergeByKeyNamesTheRowsItLeavesOutAndTheyAddNothing) {
+    row("A", 10, "6", "0", {}, 2110);
+    row("A", 20, "10", "0", {}, 2210);
+    row("A1", 10, "4", "0", {}, 2110);
+    row("A1", 20, "7", "0", {}, 2240);
+    row("A1", 30, "1", "0", {}, 2110);
+    row("A2", 20, "2.50", "0", {}, 2210);
+    const std::string otherKekv =
+        "Рядки підзвітних організацій з іншим КЕКВ, ніж у рядку звіту з тим самим номером (не додано):\n"
+        "A1: рядок 20, КЕКВ 2240, у звіті КЕКВ 2210";
+    const struct {
+        bool appendMissing;
+        std::string added, takenBack, message;
+    } cases[] = {
+        {false, "10:10.00/0.00 20:12.50/0.00", "10:6.00/0.00 20:10.00/0.00",
+         "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA1: рядок 30, КЕКВ 2110\n\n" +
+             otherKekv},
+        {true, "10:10.00/0.00 20:12.50/0.00 30:1.00/0.00", "10:6.00/0.00 20:10.00/0.00 30:0.00/0.00",
+         otherKekv},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appendMissing ? "appended" : "left out");
+        AnnexHooks hooks;
+        hooks.consolidate = [&c](AnnexForm& form, const consolidation::OrgTree& tree, int op) {
+            return AnnexForm::shownOutcome(
+                mergeByKey(tree, form.table(), form.condition(),
+                           {.amounts = {"s1", "s2"}, .appendMissing = c.appendMissing}, op));
+        };
+        AnnexDeclaration annex = test::testAnnex();
+        annex.totals = {};
+        auto f = form(annex, hooks);
+        for (const int op : {0, 1}) {
+            messages->shown.clear();
+            f->do_sum_uorg(op);
+            EXPECT_EQ(cells("A"), op == 0 ? c.added : c.takenBack);
+            EXPECT_EQ(f->l_uorg_sum, op == 0);
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_EQ(messages->shown.front().text, c.message);
+        }
     }
 }
 

@@ -103,8 +103,8 @@ AnnexHooks bankDebtsHooks() {
         bankDebtTotals(form.table(), form.condition(), form.identity().naditp, form.identity().ddate);
     };
     hooks.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeByKey(tree, form.table(), form.condition(), {.amounts = amounts(), .key = kProgrammeKekv},
-                          op);
+        return AnnexForm::shownOutcome(mergeByKey(tree, form.table(), form.condition(),
+                                                  {.amounts = amounts(), .key = kProgrammeKekv}, op));
     };
     return hooks;
 }

@@ -113,8 +113,8 @@ AnnexDeclaration programmeTransfers() {
 AnnexHooks programmeTransfersHooks() {
     AnnexHooks hooks;
     hooks.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeByKey(tree, form.table(), form.condition(), {.amounts = {"sum"}, .appendMissing = false},
-                          op);
+        return AnnexForm::shownOutcome(mergeByKey(tree, form.table(), form.condition(),
+                                                  {.amounts = {"sum"}, .appendMissing = false}, op));
     };
     return hooks;
 }

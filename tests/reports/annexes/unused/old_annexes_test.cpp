@@ -99,10 +99,18 @@ TEST_F(OldAnnexes, TransfersMergedByRowNumberAndCarriedUpBesideTheAncestorsOwnRo
     row("A1", "form_dod23", 10, {{"sum", 40}});
     row("A1", "form_dod23", 20, {{"sum", 8}});
     auto form = openAnnex(programmeTransfers(), programmeTransfersHooks(), "A");
-    form->do_sum_uorg(0);
-    EXPECT_EQ(rows("A", "form_dod23", {"sum"}), "10:sum=45.0, ");
-    form->do_sum_uorg(1);
-    EXPECT_EQ(rows("A", "form_dod23", {"sum"}), "10:sum=5.0, ");
+    // A1's row 20 has no row of its number in A's report: it adds nothing and the user is told.
+    const std::string left =
+        "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA1: рядок 20, КЕКВ 0";
+    for (const int op : {0, 1, 0, 1}) {
+        SCOPED_TRACE(op == 0 ? "added" : "taken back");
+        messages->shown.clear();
+        form->do_sum_uorg(op);
+        // 5 + 40; taken back, A's own 5.
+        EXPECT_EQ(rows("A", "form_dod23", {"sum"}), op == 0 ? "10:sum=45.0, " : "10:sum=5.0, ");
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown.front().text, left);
+    }
     row("R", "form_dod23", 30, {{"sum", 99}});
     messages->answers = {true};
     form->deleteAllRows();
