@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/db/raw_sql.h"
 #include "reports/energy/energy_fixture.h"
@@ -105,6 +107,33 @@ TEST_F(EnergySums, AddSubtractAndAddAgainInBothOrdersOfTheSubordinates) {
         EXPECT_TRUE(tableOf("A", kNew).fetch({.where = "nstr = 10"}).front()["n35"].text().empty());
         sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
     }
+}
+
+// The tariff is the mean of the subordinates' tariffs above 0, whatever A's own: row 10, A1 3 and A2 0
+// give 3 (not 1.5); row 20, A1 4.33 and A2 1 give 5.33 / 2 = 2.665. Subtracting gives A's typed 2.5 and 0
+// back. A1 retyped to 3.333 and 4, adding again gives 3.333 and 5 / 2 = 2.5, nothing of the first mean.
+// The volumes add: 1 + 10 + 20 = 31, 1000 + 1 + 0.5 = 1001.5.
+TEST_F(EnergySums, TheTariffIsTheMeanAboveZeroAgainAfterASubordinateRetypesIt) {
+    row("A", kNew, kMarch, "K10", 10, {{"n2", d("1")}, {"n6", d("2.5")}});
+    row("A", kNew, kMarch, "K20", 20, {{"n2", d("1000")}});
+    row("A1", kNew, kMarch, "K10", 10, {{"n2", d("10")}, {"n6", d("3")}});
+    row("A1", kNew, kMarch, "K20", 20, {{"n2", d("1")}, {"n6", d("4.33")}});
+    row("A2", kNew, kMarch, "K10", 10, {{"n2", d("20")}});
+    row("A2", kNew, kMarch, "K20", 20, {{"n2", d("0.5")}, {"n6", d("1")}});
+    const ReportTables t = tables("A", kNew);
+    const Cells own = {{10, "1.000|2.500"}, {20, "1000.000|0.000"}};
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add);
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n6"}), (Cells{{10, "31.000|3.000"}, {20, "1001.500|2.665"}}));
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n6"}), own);
+
+    db::Table& a1 = tableOf("A1", kNew);
+    for (const auto& [nstr, tariff] : {std::pair{10, "3.333"}, {20, "4"}})
+        a1.update(a1.fetch({.where = fmt::format("nstr = {}", nstr)}).front().recno(), {{"n6", d(tariff)}});
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Add);
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n6"}), (Cells{{10, "31.000|3.333"}, {20, "1001.500|2.500"}}));
+    sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract);
+    EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n6"}), own);
 }
 
 TEST_F(EnergySums, ASubordinateThatClosedIsAddedAgainByItsParent) {
