@@ -61,13 +61,14 @@ bool sumSubordinates(db::Container& branch, std::string_view table, std::span<co
                     : consolidation::liveBookRows(std::string(steps.book), std::string(steps.link)),
         .order = "pkey",
         .afterMerge =
-            [&steps](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed, int how) {
+            [&steps, &own](std::vector<db::Record>& rows, std::span<const consolidation::PlacedRow> placed,
+                           int how) {
                 std::vector<db::Record> incoming;
                 incoming.reserve(placed.size());
                 for (const auto& p : placed) incoming.push_back(p.row);
                 sortByRowNumber(incoming);
                 if (steps.qualities) weighQualities(rows, incoming, *steps.qualities, how);
-                weighRows(rows, placed, steps.weightedRows, steps.weighed, how);
+                weighRows(rows, placed, steps.weightedRows, steps.weighed, own.decl(), how);
                 if (steps.afterMerge) steps.afterMerge(rows, incoming, how);
             },
         .sourceFile = [](const consolidation::OrgLink& org) { return shell::branchDatabaseOf(org.folder); },

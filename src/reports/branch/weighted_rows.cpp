@@ -22,7 +22,7 @@ db::Record* firstOf(std::vector<db::Record>& rows, int nstr) {
 
 void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> placed,
                std::span<const fc::CombineRule<int>> rules, std::span<const std::string_view> columns,
-               int op) {
+               const db::TableDecl& decl, int op) {
     for (const auto& rule : rules) {
         if (rule.how != fc::Combine::WeightedBy) continue;
         db::Record* row = firstOf(own, rule.figure);
@@ -31,13 +31,16 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
         const bool keeps = row->layout().find(kOwnQualities).has_value();
         auto kept = keeps ? keptFigures((*row)[kOwnQualities].text()) : std::map<std::string, db::Decimal>{};
         for (const auto column : columns) {
-            db::Decimal merged;  // the values the merge added or subtracted
+            db::Decimal merged;        // the values the merge added or subtracted
+            db::Decimal mergedVolume;  // the volumes it added or subtracted, a crossed value's too
             fc::WeightedMean theirs;
             bool reached = false;
             for (const auto& in : placed) {
-                if (rowNumber(in.row) != rule.figure) continue;
-                reached = true;
+                const int nstr = rowNumber(in.row);
                 const auto value = valueOrZero(in.row, column);
+                if (nstr == rule.weight && !value.isCross()) mergedVolume += value;
+                if (nstr != rule.figure) continue;
+                reached = true;
                 if (value.isCross()) continue;
                 merged += value;
                 for (const auto& v : placed)
@@ -47,19 +50,20 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
             const auto value = (*row)[column].decimal();
             const auto volume = (*volumes)[column].decimal();
             if (!reached || value.isCross() || volume.isCross()) continue;
+            const int decimals = decl.field(column).decimals;
             if (op == 0) {
                 fc::WeightedMean all = theirs;
-                all.add(value - merged, volume - theirs.weight);
-                (*row)[column] = all.mean(2);
+                all.add(value - merged, volume - mergedVolume);
+                (*row)[column] = all.mean(decimals);
                 kept.insert_or_assign(std::string(column), value - merged);
             } else if (const auto typed = kept.find(std::string(column)); typed != kept.end()) {
-                (*row)[column] = typed->second.rescaled(2);
+                (*row)[column] = typed->second.rescaled(decimals);
                 kept.erase(typed);
             } else {
                 const auto before = value + merged;
                 const auto weighted = before * (volume + theirs.weight) - theirs.weighted;
-                (*row)[column] =
-                    volume.isZero() ? db::Decimal(0).rescaled(2) : db::Decimal::divide(weighted, volume, 2);
+                (*row)[column] = volume.isZero() ? db::Decimal(0).rescaled(decimals)
+                                                 : db::Decimal::divide(weighted, volume, decimals);
             }
         }
         if (keeps) (*row)[kOwnQualities] = keptText(kept);

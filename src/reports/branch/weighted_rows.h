@@ -9,19 +9,20 @@
 #include "framework/consolidation/combine_rule.h"
 #include "framework/consolidation/consolidation.h"
 #include "platform/db/record.h"
+#include "platform/db/table_decl.h"
 
 namespace pelt::reports::branch {
 
 // In the first of `own` of each WeightedBy row number of `rules` that a subordinate's row reached, each of
-// `columns` becomes Σ(value × volume) / Σ volume to two decimals over the own row (its figures before the
-// merge) and the subordinates' rows, the volume being the same column of the weight row of the same
-// organisation. `own` holds
-// the figures after the merge (op 0 added the incoming ones, any other op subtracted them). Adding keeps
-// the own figures in kOwnQualities of the row where its table has that field; subtracting gives them back
-// exactly from there, else works the own figure back from the mean, 0 when no own volume is left. A -1
-// takes no part.
+// `columns` becomes Σ(value × volume) / Σ volume to the decimals `decl` gives the column, over the own row
+// (its figures before the merge) and the subordinates' rows, the volume being the same column of the
+// weight row of the same organisation. `own` holds the figures after the merge (op 0 added the incoming
+// ones, any other op subtracted them); the own volume is the merged one less every subordinate's volume.
+// Adding keeps the own figures in kOwnQualities of the row where its table has that field; subtracting
+// gives them back exactly from there, else works the own figure back from the mean, 0 when no own volume
+// is left. A -1 takes no part: a subordinate's -1 figure leaves its volume out of the mean only.
 void weighRows(std::vector<db::Record>& own, std::span<const framework::consolidation::PlacedRow> placed,
                std::span<const framework::consolidation::CombineRule<int>> rules,
-               std::span<const std::string_view> columns, int op);
+               std::span<const std::string_view> columns, const db::TableDecl& decl, int op);
 
 }  // namespace pelt::reports::branch

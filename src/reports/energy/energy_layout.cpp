@@ -116,7 +116,7 @@ void EnergyLayout::recompute(const std::vector<std::string>& fields, std::vector
         if (found == fields.end()) continue;
         db::Decimal& value = values[static_cast<std::size_t>(found - fields.begin())];
         if (!value.isCross())
-            value = percentOf(values[at(rule.numerator)], values[at(rule.weight)], std::max(value.scale(), 3));
+            value = percentOf(values[at(rule.numerator)], values[at(rule.weight)], value.scale());
     }
 }
 

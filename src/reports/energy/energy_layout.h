@@ -36,8 +36,9 @@ struct EnergyLayout {
     framework::consolidation::CombineRule<std::string> ruleOf(const std::string& field) const;
     // The tariff: the field combined as the mean of the values above 0.
     const std::string& tariff() const;
-    // Sets each Recomputed field among `fields` in `values` (combined values in the order of `fields`)
-    // from the combined values of its numerator and divisor; a crossed one stays crossed.
+    // Sets each Recomputed field among `fields` in `values` (combined values in the order of `fields`, each
+    // to its field's decimals) from the combined values of its numerator and divisor, to the decimals of
+    // its combined value; a crossed one stays crossed.
     void recompute(const std::vector<std::string>& fields, std::vector<db::Decimal>& values) const;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/weighted_quality.h"
 #include "shell/core/data_folders.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +57,26 @@ protected:
             if (kIndicatorColumns[i].value == field) return line.values[i];
         ADD_FAILURE() << "no column " << field;
         return {};
+    }
+    // The report of the date with rows 4 (tonnes of commodity coal) and 21 (price of a tonne), the
+    // parent's own tonnes and price typed into plan and report alike.
+    std::unique_ptr<IndicatorsReport> priceReport(const char* tonnes, const char* price) {
+        book("K4", 4, {});
+        book("K21", 21, {});
+        auto report = std::make_unique<IndicatorsReport>(org.db(), kDay);
+        report->addFromBook();
+        for (const char* field : {"sum_plan", "sum_zvit"}) {
+            report->write(line(*report, 4).pkey, field, amount(tonnes));
+            report->write(line(*report, 21).pkey, field, amount(price));
+        }
+        return report;
+    }
+    // The tonnes in plan and report, the price in plan, then in report.
+    void expectPrices(IndicatorsReport& report, const char* tonnes, const char* plan, const char* fact) {
+        for (const char* field : {"sum_plan", "sum_zvit"})
+            EXPECT_EQ(of(line(report, 4), field), amount(tonnes)) << field;
+        EXPECT_EQ(of(line(report, 21), "sum_plan"), amount(plan));
+        EXPECT_EQ(of(line(report, 21), "sum_zvit"), amount(fact));
     }
 };
 
@@ -302,14 +324,7 @@ TEST_F(IndicatorsTest, ThePriceOfATonneIsWeightedByTheSubordinatesTonnes) {
 // 6128.46; subtracting gives the typed 6127.33 back (worked back from 6128.46 it would be 6126.46), in
 // either order and again after adding a second time.
 TEST_F(IndicatorsTest, SubtractingGivesBackTheParentsOwnPriceBesideItsOwnTonnes) {
-    book("K4", 4, {});
-    book("K21", 21, {});
-    IndicatorsReport report(org.db(), kDay);
-    report.addFromBook();
-    for (const char* field : {"sum_plan", "sum_zvit"}) {
-        report.write(line(report, 4).pkey, field, amount("1"));
-        report.write(line(report, 21).pkey, field, amount("6127.33"));
-    }
+    const auto report = priceReport("1", "6127.33");
     const auto a = subordinate(dir / "a", {{4, "1000", "1000"}, {21, "6167", "6167"}});
     const auto b = subordinate(dir / "b", {{4, "300", "300"}, {21, "6000", "6000"}});
     for (const auto& [order, op, tonnes, price] :
@@ -318,11 +333,43 @@ TEST_F(IndicatorsTest, SubtractingGivesBackTheParentsOwnPriceBesideItsOwnTonnes)
              {{a, b}, 1, "1", "6127.33"},
              {{b, a}, 0, "1301", "6128.46"},
              {{b, a}, 1, "1", "6127.33"}}) {
-        ASSERT_TRUE(report.sumSubordinates(order, op));
-        for (const char* field : {"sum_plan", "sum_zvit"}) {
-            EXPECT_EQ(of(line(report, 4), field), amount(tonnes)) << op << field;
-            EXPECT_EQ(of(line(report, 21), field), amount(price)) << op << field;
-        }
+        SCOPED_TRACE(op);
+        ASSERT_TRUE(report->sumSubordinates(order, op));
+        expectPrices(*report, tonnes, price, price);
+    }
+}
+
+// A subordinate's crossed price leaves its tonnes out of the weighing only; they are still in the
+// parent's summed tonnes. Own 1 t at 6127.33, a 1000 t at 6167, b 300 t: in the plan b's price is -1,
+// (6127.33 + 6167000) / 1001 = 6166.96 (own tonnes taken as 301 would give 6157.82); in the report b's
+// price is 6000, (6127.33 + 6167000 + 1800000) / 1301 = 6128.46. Subtracting gives 6127.33 and 1 t back,
+// in either order and after adding again.
+TEST_F(IndicatorsTest, ACrossedSubordinatePriceKeepsItsTonnesOutOfTheParentsOwn) {
+    const auto report = priceReport("1", "6127.33");
+    const auto a = subordinate(dir / "a", {{4, "1000", "1000"}, {21, "6167", "6167"}});
+    const auto b = subordinate(dir / "b", {{4, "300", "300"}, {21, "-1", "6000"}});
+    for (const auto& order : {std::vector{a, b}, std::vector{b, a}}) {
+        ASSERT_TRUE(report->sumSubordinates(order, 0));
+        expectPrices(*report, "1301", "6166.96", "6128.46");
+        ASSERT_TRUE(report->sumSubordinates(order, 1));
+        expectPrices(*report, "1", "6127.33", "6127.33");
+    }
+}
+
+// A row added before its own price was kept is worked back from the mean. Own 1 t at 6127, a 1 t at 6167,
+// b 300 t: with b's price -1 (plan) the mean is (6127 + 6167) / 2 = 6147.00 and works back to
+// 6147 x 2 - 6167 = 6127; with b at 6147 (report) it is (6127 + 6167 + 1844100) / 302 = 6147.00 and works
+// back to 6147 x 302 - 6167 - 1844100 = 6127.
+TEST_F(IndicatorsTest, WithoutTheKeptOwnPriceSubtractingWorksItBackFromTheMean) {
+    const auto report = priceReport("1", "6127");
+    const auto a = subordinate(dir / "a", {{4, "1", "1"}, {21, "6167", "6167"}});
+    const auto b = subordinate(dir / "b", {{4, "300", "300"}, {21, "-1", "6147"}});
+    for (const auto& order : {std::vector{a, b}, std::vector{b, a}}) {
+        ASSERT_TRUE(report->sumSubordinates(order, 0));
+        expectPrices(*report, "302", "6147", "6147");
+        ASSERT_TRUE(report->writeText(line(*report, 21).pkey, kOwnQualities, ""));
+        ASSERT_TRUE(report->sumSubordinates(order, 1));
+        expectPrices(*report, "1", "6127", "6127");
     }
 }
 

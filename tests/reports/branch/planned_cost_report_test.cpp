@@ -321,14 +321,15 @@ TEST_F(PlannedCostTest, ADistanceIsWeightedByItsTonnesWhenTheSubordinatesAreAdde
     }
 }
 
-// The parent's own 1 t over 33.33 km beside 100 t and 200 t over 40 km adds to 12033.33 / 301 = 39.98 km;
-// subtracting gives the typed 33.33 back (worked back from 39.98 it would be 33.98), in either order.
+// The parent's own 1 t over 33.333 km beside 100 t and 200 t over 40 km adds to 12033.333 / 301 = 39.978 km
+// (the field's three decimals, not 39.98); subtracting gives the typed 33.333 back (worked back from 39.978
+// it would be 33.378, rounded to two decimals 33.33), in either order.
 TEST_F(PlannedCostTest, SubtractingGivesBackTheParentsOwnDistanceBesideItsOwnTonnes) {
     factory(org.db(), "F1", 1, true);
     PlannedCostReport report(org.db(), kDay, 1);
     report.addFromBook();
     type(org.db(), {612, nullptr, "1"});
-    type(org.db(), {1120, nullptr, "33.33"});
+    type(org.db(), {1120, nullptr, "33.333"});
     std::vector<framework::consolidation::OrgLink> subordinates;
     for (const auto& [name, tonnes] :
          std::vector<std::pair<const char*, const char*>>{{"s1", "100"}, {"s2", "200"}}) {
@@ -344,9 +345,9 @@ TEST_F(PlannedCostTest, SubtractingGivesBackTheParentsOwnDistanceBesideItsOwnTon
         auto order = subordinates;
         if (reversed) std::ranges::reverse(order);
         ASSERT_TRUE(report.sumSubordinates(order, 0));
-        expectCells(org.db(), {{612, nullptr, "301"}, {1120, nullptr, "39.98"}});
+        expectCells(org.db(), {{612, nullptr, "301"}, {1120, nullptr, "39.978"}});
         ASSERT_TRUE(report.sumSubordinates(order, 1));
-        expectCells(org.db(), {{612, nullptr, "1"}, {1120, nullptr, "33.33"}});
+        expectCells(org.db(), {{612, nullptr, "1"}, {1120, nullptr, "33.333"}});
     }
 }
 

@@ -34,6 +34,12 @@ protected:
                                .ownName = "Шахта",
                                .ustanova = "Шахта Північна",
                                .rootName = "Об'єднання"};
+
+    // The period print of January to June, empty lines printed.
+    void printFirstHalf() {
+        messages->answers = {true};
+        printIndicatorsPeriod(org.db(), kJune, {{2026, 1, 1}, kJune}, context);
+    }
 };
 
 // Worked by hand: row 1 sums April to June (10+20+30 plan, 12+18+33 report), its vp_a formula c1-a1 gives
@@ -156,8 +162,7 @@ TEST_F(TepPrints, ThePeriodCombinesHeadcountPriceAndCostAsWhatTheyAre) {
     value("K20", "2025-03-31", "10.88");
     value("K20", "2025-06-30", "10.61");
 
-    messages->answers = {true};
-    printIndicatorsPeriod(org.db(), kJune, {{2026, 1, 1}, kJune}, context);
+    printFirstHalf();
     const DbfBytes tep2(dir / "SAB" / "tep2.dbf");
     ASSERT_EQ(tep2.records, 1u);
     EXPECT_EQ(tep2.field(0, "SUM_ZVIT"), field("1741.50", 20));
@@ -168,6 +173,44 @@ TEST_F(TepPrints, ThePeriodCombinesHeadcountPriceAndCostAsWhatTheyAre) {
              {"SUM_FAKT", "10.74"}, {"SUM_ZVIT", "10.74"}, {"VR_P", "100.00"}})
         EXPECT_EQ(tep3.field(1, name), field(expected, 20)) << name;
     EXPECT_EQ(tep3.field(2, "SUM_ZVIT"), field("6166.96", 20));
+}
+
+// Two book rows of one number give a date two rows of it, combined as what they are. Headcount (row 10):
+// March 1700 + 25 = 1725 beside June 1760, (1725 + 1760) / 2 = 1742.50. The price of a tonne (row 21):
+// March's three rows share its 1 t, (6127 + 6167 + 6168) / 3 = 6154, beside 6000 for June's 1000 t:
+// 6006154 / 1001 = 6000.15 (not 6018462 / 1003 = 6000.46); in the plan, without tonnes, the dates count
+// alike: ((10 + 20 + 31) / 3 + 41) / 2 = 30.67 (not 102 / 2 = 51.00).
+TEST_F(TepPrints, ThePeriodCombinesTwoRowsOfANumberOnADateAsWhatTheyAre) {
+    for (const auto& [key, nstr, tp] : std::vector<std::tuple<const char*, int, int>>{
+             {"K4", 4, 3}, {"K10a", 10, 2}, {"K10b", 10, 2},
+             {"K21a", 21, 3}, {"K21b", 21, 3}, {"K21c", 21, 3}})
+        put(org.db(), "tep_spr", {{"pkey", key}, {"nstr", nstr}, {"tp", tp}, {"cname", key}});
+    for (const auto& [key, date, plan, report] :
+         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
+             {"K4", "2026-03-31", "0", "1"},
+             {"K4", "2026-06-30", "0", "1000"},
+             {"K10a", "2026-03-31", "0", "1700"},
+             {"K10b", "2026-03-31", "0", "25"},
+             {"K10a", "2026-06-30", "0", "1760"},
+             {"K21a", "2026-03-31", "10", "6127"},
+             {"K21b", "2026-03-31", "20", "6167"},
+             {"K21c", "2026-03-31", "31", "6168"},
+             {"K21a", "2026-06-30", "41", "6000"}})
+        put(org.db(), "tep_zvit",
+            {{"tep_spr", key},
+             {"datvz", day(date)},
+             {"sum_plan", amount(plan)},
+             {"sum_zvit", amount(report)}});
+
+    printFirstHalf();
+    const DbfBytes tep2(dir / "SAB" / "tep2.dbf");
+    ASSERT_EQ(tep2.records, 1u);
+    EXPECT_EQ(tep2.field(0, "SUM_ZVIT"), field("1742.50", 20));
+    const DbfBytes tep3(dir / "SAB" / "tep3.dbf");
+    ASSERT_EQ(tep3.records, 2u);
+    EXPECT_EQ(tep3.field(0, "SUM_ZVIT"), field("1001.00", 20));
+    EXPECT_EQ(tep3.field(1, "SUM_ZVIT"), field("6000.15", 20));
+    EXPECT_EQ(tep3.field(1, "SUM_PLAN"), field("30.67", 20));
 }
 
 TEST_F(TepPrints, ThePeriodIsCheckedBeforeAnything) {

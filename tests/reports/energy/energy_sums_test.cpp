@@ -9,6 +9,7 @@
 
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/db/raw_sql.h"
+#include "platform/db/schema_sync.h"
 #include "reports/energy/energy_fixture.h"
 #include "reports/energy/kpk_tariff.h"
 
@@ -223,6 +224,32 @@ TEST_F(EnergySums, OldLayoutAllKpkLevelOfSettlementsIsRecomputedFromTheSums) {
     buildAllKpk(tables("A", "energo_zvit"), all.date);
     EXPECT_EQ(cells("A", "energo_zvit", all, {"prz_v", "f_t", "r"}),
               (Cells{{10, "3.000|1003.000|0.299"}, {20, "1.000|4.000|-1.000"}}));
+}
+
+// The level of settlements takes its field's decimals in the all-KPK build as in adding. With r stored to
+// two decimals: 1 of 59 is 1.6949... = 1.69 both ways (through three decimals, 1.695, it would be 1.70);
+// 1 of 3 is 33.33.
+TEST_F(EnergySums, OldLayoutLevelOfSettlementsTakesItsFieldsDecimalsInTheAllKpkBuildAsInAdding) {
+    {
+        db::Container a(reportDb("A"));
+        auto decl = db::Table::stored(a, "energo_zvit").decl();
+        for (auto& field : decl.fields)
+            if (field.name == "r") field.decimals = 2;
+        db::ensureTable(a, decl);
+    }
+    const ReportId all{{2010, 10, 31}, -1}, own{all.date, 110170};
+    row("A", "energo_zvit", {all.date, 110171}, "K10", 10, {{"prz_v", d("1")}, {"f_t", d("59")}});
+    row("A", "energo_zvit", {all.date, 110171}, "K20", 20, {{"prz_v", d("1")}, {"f_t", d("3")}});
+    row("A", "energo_zvit", all, "K10", 10);
+    row("A", "energo_zvit", all, "K20", 20);
+    buildAllKpk(tables("A", "energo_zvit"), all.date);
+    EXPECT_EQ(cells("A", "energo_zvit", all, {"prz_v", "f_t", "r"}),
+              (Cells{{10, "1.000|59.000|1.69"}, {20, "1.000|3.000|33.33"}}));
+
+    row("A", "energo_zvit", own, "K10", 10);
+    row("A1", "energo_zvit", own, "K10", 10, {{"prz_v", d("1")}, {"f_t", d("59")}});
+    sumSubordinates(tables("A", "energo_zvit"), own, childrenOf("A"), SumOp::Add);
+    EXPECT_EQ(cells("A", "energo_zvit", own, {"prz_v", "f_t", "r"}), (Cells{{10, "1.000|59.000|1.69"}}));
 }
 
 // A subordinate whose database is gone, or whose table lacks a field, stops the sum naming it.

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "framework/consolidation/combine_rule.h"
+#include "framework/consolidation/dated_mean.h"
 #include "framework/formula/row_plan.h"
 #include "platform/db/container.h"
 #include "platform/text/codepage.h"
@@ -113,8 +114,10 @@ struct DatedRow {
 };
 
 // The period's rows, one per book row number, each value combined over the dates as its row's rule says
-// and the book's formulas run again over the results. Rows carry the book's formulas and last year's
-// facts from `lastYear` (row number → the report figure and share of the year before).
+// and the book's formulas run again over the results; rows of one number on one date (two book rows of
+// the number) add, but a weighted price, whose rows share the date's tonnes. Rows carry the book's
+// formulas and last year's facts from `lastYear` (row number → the report figure and share of the year
+// before).
 std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& period,
                                    const std::map<int, std::pair<db::Decimal, db::Decimal>>& lastYear) {
     auto values = db::Table::stored(branch, "tep_zvit");
@@ -132,7 +135,8 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
     const auto onDate = [&](const std::string& date, int nstr, std::string_view field) {
         db::Decimal sum;
         if (const auto found = byDate.find({date, nstr}); found != byDate.end())
-            for (const db::Record* row : found->second) sum += (*row)[field].decimal();
+            for (const db::Record* row : found->second)
+                if (const auto value = (*row)[field].decimal(); !value.isCross()) sum += value;
         return sum;
     };
 
@@ -143,7 +147,7 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
     const auto layout = std::make_shared<const db::Layout>("tep_zvit", std::move(fields));
     std::map<int, db::Record> sums;
     std::map<int, std::set<std::string>> dates;
-    std::map<std::pair<int, std::string_view>, framework::consolidation::WeightedMean> means;
+    std::map<std::pair<int, std::string_view>, framework::consolidation::WeightedOverDates> means;
     for (const auto& [date, nstr, row, line] : dated) {
         auto [at, fresh] = sums.try_emplace(nstr, layout);
         db::Record& sum = at->second;
@@ -169,7 +173,7 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
             const auto value = (*row)[column.value].decimal();
             sum[column.value] = sum[column.value].decimal() + value;
             if (rule.how == Combine::WeightedBy)
-                means[{nstr, column.value}].add(value, onDate(date, rule.weight, column.value));
+                means[{nstr, column.value}].add(date, value, onDate(date, rule.weight, column.value));
         }
     }
     std::vector<db::Record> rows;
@@ -177,11 +181,9 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
         const auto rule = framework::consolidation::ruleOf(kIndicatorRows, nstr);
         for (const auto& column : kIndicatorColumns) {
             if (column.formula.empty()) continue;
-            // without a volume to weigh by, the dates count alike
-            const auto& mean = means[{nstr, column.value}];
-            if (rule.how == Combine::WeightedBy && !mean.weight.isZero())
-                row[column.value] = mean.mean(2);
-            else if (rule.how == Combine::WeightedBy || rule.how == Combine::MeanOverDates)
+            if (rule.how == Combine::WeightedBy)
+                row[column.value] = means[{nstr, column.value}].mean(2);
+            else if (rule.how == Combine::MeanOverDates)
                 row[column.value] =
                     db::Decimal::divide(row[column.value].decimal(),
                                         db::Decimal(static_cast<std::int64_t>(dates[nstr].size())), 2);

@@ -1,0 +1,37 @@
+#include "framework/consolidation/dated_mean.h"
+
+#include <cstdint>
+#include <numeric>
+
+#include "framework/consolidation/combine_rule.h"
+
+namespace pelt::framework::consolidation {
+
+void WeightedOverDates::add(std::string_view date, const db::Decimal& value, const db::Decimal& volume) {
+    auto found = dates_.find(date);
+    if (found == dates_.end()) found = dates_.emplace(std::string(date), Date{}).first;
+    found->second.volume = volume.isCross() ? db::Decimal() : volume;
+    if (!value.isCross()) found->second.values.push_back(value);
+}
+
+db::Decimal WeightedOverDates::mean(int scale) const {
+    // Each value weighs its date's volume × shares / the date's count of values: exact, and the dates'
+    // volumes keep their proportion.
+    std::int64_t shares = 1;
+    for (const auto& [date, at] : dates_)
+        if (!at.values.empty()) shares = std::lcm(shares, static_cast<std::int64_t>(at.values.size()));
+    const auto over = [&](bool byVolume) {
+        WeightedMean mean;
+        for (const auto& [date, at] : dates_) {
+            if (at.values.empty()) continue;
+            const db::Decimal share(shares / static_cast<std::int64_t>(at.values.size()));
+            for (const auto& value : at.values)
+                mean.add(value, (byVolume ? at.volume : db::Decimal(1)) * share);
+        }
+        return mean;
+    };
+    const auto weighed = over(true);
+    return weighed.weight.isZero() ? over(false).mean(scale) : weighed.mean(scale);
+}
+
+}  // namespace pelt::framework::consolidation

@@ -1,0 +1,30 @@
+#pragma once
+// A WeightedBy figure over the dates of a period, where a date may hold more than one row of the figure.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/decimal.h"
+
+namespace pelt::framework::consolidation {
+
+// Σ value × volume / Σ volume over the dates, the values of one date sharing its volume alike (two rows of
+// a date weigh half of it each, the date's tonnes counted once); without volume on any date the dates
+// count alike, each as the mean of its values. A -1 value or volume takes no part.
+class WeightedOverDates {
+public:
+    // A value of `date`, whose volume is `volume` (the same for every value of the date).
+    void add(std::string_view date, const db::Decimal& value, const db::Decimal& volume);
+    // The mean to `scale` decimals; 0 without a value.
+    db::Decimal mean(int scale) const;
+
+private:
+    struct Date {
+        std::vector<db::Decimal> values;
+        db::Decimal volume;
+    };
+    std::map<std::string, Date, std::less<>> dates_;
+};
+
+}  // namespace pelt::framework::consolidation
