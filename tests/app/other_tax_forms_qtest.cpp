@@ -32,6 +32,7 @@
 #include "reports/tax/ui/strrax_pages.h"
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -287,10 +288,12 @@ private slots:
             return QModelIndex();
         };
         QVERIFY(cell("07").isValid());
-        QVERIFY(model.setData(cell("03"), QStringLiteral("100"), Qt::EditRole));
-        QVERIFY(model.setData(cell("05"), QStringLiteral("20"), Qt::EditRole));
-        QVERIFY(model.setData(cell("06"), QStringLiteral("30"), Qt::EditRole));
-        set->total();
+        auto* rowsGrid = set->page2()->findChild<QTableView*>();
+        QVERIFY(rowsGrid != nullptr);
+        QVERIFY(test::typeIntoCell(*rowsGrid, cell("03"), QStringLiteral("100")));
+        QVERIFY(test::typeIntoCell(*rowsGrid, cell("05"), QStringLiteral("20")));
+        QVERIFY(test::typeIntoCell(*rowsGrid, cell("06"), QStringLiteral("30")));
+        press(set->page2(), "+");
         QCOMPARE(cell("07").data().toString(), QStringLiteral("90.00"));
 
         type(set->page2()->box("h27"), "15");
@@ -392,9 +395,11 @@ private slots:
         // The installed book: rows 1 to 4 and the total row; 120.50 and 79.50 typed give 200.00.
         auto& model = set->part1Model();
         QCOMPARE(model.rowCount(), 5);
-        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("120.50"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(2, 3), QStringLiteral("79.50"), Qt::EditRole));
-        set->total();
+        auto* grid = set->part1()->findChild<QTableView*>();
+        QVERIFY(grid != nullptr);
+        QVERIFY(test::typeIntoCell(*grid, model.index(0, 3), QStringLiteral("120.50")));
+        QVERIFY(test::typeIntoCell(*grid, model.index(2, 3), QStringLiteral("79.50")));
+        press(set->part1(), "+");
         QCOMPARE(model.index(4, 2).data().toString(), QStringLiteral("X"));
         QCOMPARE(model.index(4, 3).data().toString(), QStringLiteral("200.00"));
         const auto right = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);

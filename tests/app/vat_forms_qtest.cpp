@@ -17,6 +17,7 @@
 #include "shell/core/data_folders.h"
 #include "support/balans_postings.h"
 #include "support/demo_state.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -125,8 +126,8 @@ private slots:
         QVERIFY(section != nullptr);
         QCOMPARE(section->model().rowCount(), 19);
         auto& model = section->model();
-        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("100")));
-        QVERIFY(model.setData(model.index(2, 1), QStringLiteral("10,4")));
+        QVERIFY(test::typeIntoCell(*section->grid(), model.index(0, 1), QStringLiteral("100")));
+        QVERIFY(test::typeIntoCell(*section->grid(), model.index(2, 1), QStringLiteral("10,4")));
         QVERIFY(section->isVisible() && !header->isVisible());
         press(header, "+");
         model.reload();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/box_typing.h"
 #include "support/recording_messages.h"
 
 namespace pelt::test {
@@ -28,7 +29,7 @@ inline QLineEdit* typeLeavingOpen(QTableView& grid, const QModelIndex& cell, con
     auto* editor = qobject_cast<QLineEdit*>(opened);
     if (editor == nullptr) return nullptr;
     editor->selectAll();
-    QTest::keyClicks(editor, text);
+    typeKeys(editor, text);
     return editor;
 }
 
@@ -39,6 +40,7 @@ inline bool typeIntoCell(QTableView& grid, const QModelIndex& cell, const QStrin
     QTest::keyClick(editor, Qt::Key_Return);
     // The closed editor goes at the next turn of the event loop.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
 }
 

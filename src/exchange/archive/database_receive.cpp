@@ -246,11 +246,15 @@ stdfs::path folderNow(const ReceiveSetup& setup, std::string_view key) {
 // removed it); asked again once the folder is held, so that nothing of a stale key is held or moved.
 void refuseStaleKey(const ReceiveSetup& setup, std::string_view key) {
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
-    for (const auto& row : shell::readHierarchy(system))
-        if (!text::trimBlanks(key).empty() && text::trimBlanks(row.p_child) == text::trimBlanks(key)) return;
-    throw ArchiveRefusal(
-        "Организации нет в дереве: её данные изменил или удалил другой пользователь.\nНичего не изменено. "
-        "Закройте окно, откройте его снова и выберите организацию ещё раз.");
+    try {
+        shell::get_db_path(system, setup.mainFolder, thisOrgOf(system), key);
+    } catch (const shell::OrgNotInTree&) {
+        throw ArchiveRefusal(
+            "Организации нет в дереве: её данные изменил или удалил другой пользователь.\n"
+            "Ничего не изменено. Закройте окно, откройте его снова и выберите организацию ещё раз.");
+    } catch (const shell::OrgFolderError&) {
+        // The tree holds the key; the unsafe folder name on its way is refused where the folder is asked for.
+    }
 }
 
 // The databases of the organisation's folder, held once its key and folder are asked again inside the

@@ -1,7 +1,5 @@
 #include "exchange/archive/receive_marker.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -235,29 +233,24 @@ ReceiveMarker::ReceiveMarker(const stdfs::path& programFolder, const PendingRece
     const std::string name = fmt::format("{}_{}", ::getpid(), counter++);
     const stdfs::path staged = folder / (name + ".tmp");
     file_ = folder / (name + std::string(kMarkerTail));
-    fd_ = ::open(staged.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     try {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0) throw std::system_error(errno, std::generic_category());
-        writeAll(fd_, textOf(pending));
-        if (::fsync(fd_) != 0) throw std::system_error(errno, std::generic_category());
+        lock_ = fs::FileLock::take(staged, fs::FileLock::Open::CreateNew);
+        if (!lock_) throw std::system_error(errno, std::generic_category());
+        writeAll(lock_->descriptor(), textOf(pending));
+        if (::fsync(lock_->descriptor()) != 0) throw std::system_error(errno, std::generic_category());
         stdfs::rename(staged, file_);
     } catch (const std::exception& error) {
-        if (fd_ >= 0) ::close(fd_);
+        lock_.reset();
         stdfs::remove(staged, ec);
         throw ArchiveRefusal(
             fmt::format("Невозможно записать отметку операции в {}: {}", folder.string(), error.what()));
     }
 }
 
-ReceiveMarker::~ReceiveMarker() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 void ReceiveMarker::done() {
     std::error_code ignored;
     stdfs::remove(file_, ignored);
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    lock_.reset();
 }
 
 std::optional<std::string> unfinishedReceiveOf(const stdfs::path& systemDb, const stdfs::path& programFolder,
@@ -269,11 +262,7 @@ std::optional<std::string> unfinishedReceiveOf(const stdfs::path& systemDb, cons
         const auto pending = parse(it->path());
         if (!pending || resolved(pending->systemDb) != resolved(systemDb)) continue;
         if (!within(pending->folder, folder) && !within(pending->beside, folder)) continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        const bool running = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
-        ::close(fd);
-        if (running) continue;
+        if (fs::lockHolderOf(it->path()) != fs::LockHolder::Stale) continue;
         return fmt::format(
             "Отримання чи видалення даних організації в каталозі {} не завершено (базу тримав інший "
             "користувач): організацію не можна відкрити, доки його не завершено, щоб збережене не було "
@@ -296,31 +285,19 @@ std::vector<std::string> finishInterruptedReceives(const stdfs::path& systemDb, 
         const auto pending = file.extension() == kMarkerTail ? parse(file) : std::nullopt;
         // Another installation's: it finishes its own.
         if (pending && resolved(pending->systemDb) != resolved(systemDb)) continue;
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
         // A file another program holds is an operation that still runs.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            continue;
+        const auto lock = fs::FileLock::take(file);
+        if (!lock) continue;
+        if (pending && !insideData(*pending, dataFolder)) continue;
+        if (pending) {
+            // Writable: the first read rolls back what a killed writer left half done.
+            if (!system) system.emplace(systemDb);
+            if (auto notice =
+                    finish(*system, *pending, dataFolder, Kept(programFolder, file.stem().string()));
+                !notice.empty())
+                notices.push_back(std::move(notice));
         }
-        try {
-            if (pending && !insideData(*pending, dataFolder)) {
-                ::close(fd);
-                continue;
-            }
-            if (pending) {
-                // Writable: the first read rolls back what a killed writer left half done.
-                if (!system) system.emplace(systemDb);
-                if (auto notice = finish(*system, *pending, dataFolder, Kept(programFolder, file.stem().string()));
-                    !notice.empty())
-                    notices.push_back(std::move(notice));
-            }
-            stdfs::remove(file, ec);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        ::close(fd);
+        stdfs::remove(file, ec);
     }
     return notices;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/lock_file.h"
+
 namespace pelt::exchange::archive {
 
 enum class ReceiveStep { Update, Delete, Take };
@@ -29,8 +31,7 @@ class ReceiveMarker {
 public:
     // Written whole and locked; ArchiveRefusal when it cannot be.
     ReceiveMarker(const std::filesystem::path& programFolder, const PendingReceive& pending);
-    // Unlocks; the file stays for the next run unless done() was called.
-    ~ReceiveMarker();
+    // The lock goes with the object; the file stays for the next run unless done() was called.
     ReceiveMarker(const ReceiveMarker&) = delete;
     ReceiveMarker& operator=(const ReceiveMarker&) = delete;
 
@@ -38,7 +39,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    int fd_ = -1;
+    std::optional<fs::FileLock> lock_;
 };
 
 // Finishes or undoes every marked operation of the installation of `systemDb` that no running program

@@ -1,7 +1,5 @@
 #include "exchange/archive/trial_folder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -31,15 +29,12 @@ void removeUnheld(const stdfs::path& trials) {
          it.increment(ec))
         if (it->path().extension() == kLockTail) locks.push_back(it->path());
     for (const auto& lock : locks) {
-        const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            stdfs::path folder = lock;
-            folder.replace_extension();
-            stdfs::remove_all(folder, ec);
-            if (!ec) stdfs::remove(lock, ec);
-        }
-        ::close(fd);
+        const auto held = fs::FileLock::take(lock);
+        if (!held) continue;
+        stdfs::path folder = lock;
+        folder.replace_extension();
+        stdfs::remove_all(folder, ec);
+        if (!ec) stdfs::remove(lock, ec);
     }
 }
 
@@ -50,20 +45,19 @@ TrialFolder::TrialFolder(const stdfs::path& trials) {
     std::error_code ec;
     stdfs::create_directories(trials, ec);
     removeUnheld(trials);
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !lock_; ++attempt) {
         stdfs::create_directories(trials, ec);  // another program's discard may have removed it
         const stdfs::path folder = trials / fmt::format("{}_{}", ::getpid(), counter++);
-        const int fd = ::open(lockOf(folder).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !stdfs::create_directory(folder, ec)) {
+        auto lock = fs::FileLock::take(lockOf(folder), fs::FileLock::Open::CreateNew);
+        if (!lock) continue;
+        if (!stdfs::create_directory(folder, ec)) {
             stdfs::remove(lockOf(folder), ec);  // made by this attempt, so it holds nothing else
-            ::close(fd);
             continue;
         }
         folder_ = folder;
-        fd_ = fd;
+        lock_ = std::move(lock);
     }
-    if (fd_ < 0)
+    if (!lock_)
         throw ArchiveRefusal(fmt::format(
             "Невозможно создать каталог для распаковки архива в {}.\nНичего не изменено.", trials.string()));
 }
@@ -73,12 +67,7 @@ void TrialFolder::discard() {
     stdfs::remove_all(folder_, ec);
     stdfs::remove(lockOf(folder_), ec);
     stdfs::remove(folder_.parent_path(), ec);  // only when empty
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
-
-TrialFolder::~TrialFolder() {
-    if (fd_ >= 0) ::close(fd_);
+    lock_.reset();
 }
 
 }  // namespace pelt::exchange::archive

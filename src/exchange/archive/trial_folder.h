@@ -3,6 +3,9 @@
 // users receiving at once each have theirs. A folder of an earlier receive that no program holds any
 // more is removed when the next receive begins.
 #include <filesystem>
+#include <optional>
+
+#include "platform/fs/lock_file.h"
 
 namespace pelt::exchange::archive {
 
@@ -11,8 +14,7 @@ public:
     // A new empty folder inside `trials`, locked; the unheld folders of earlier receives there go first.
     // ArchiveRefusal when it cannot be made.
     explicit TrialFolder(const std::filesystem::path& trials);
-    // Unlocks; the folder stays for its check reports to be read.
-    ~TrialFolder();
+    // The lock goes with the object; the folder stays for its check reports to be read.
     TrialFolder(const TrialFolder&) = delete;
     TrialFolder& operator=(const TrialFolder&) = delete;
 
@@ -22,7 +24,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    int fd_ = -1;
+    std::optional<fs::FileLock> lock_;
 };
 
 }  // namespace pelt::exchange::archive

@@ -1,7 +1,5 @@
 #include "exchange/head/take_record.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -24,38 +22,29 @@ TakeRecord::TakeRecord(const stdfs::path& file, const std::string& what) : file_
     if (file_.empty()) return;
     std::error_code ec;
     stdfs::create_directories(file_.parent_path(), ec);
-    fd_ = ::open(file_.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-    const bool written = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(fd_, 0) == 0 &&
-                         ::write(fd_, what.data(), what.size()) == static_cast<ssize_t>(what.size()) &&
-                         ::fsync(fd_) == 0;
+    lock_ = fs::FileLock::take(file_, fs::FileLock::Open::Create);
+    const int fd = lock_ ? lock_->descriptor() : -1;
+    const bool written = lock_ && ::ftruncate(fd, 0) == 0 &&
+                         ::write(fd, what.data(), what.size()) == static_cast<ssize_t>(what.size()) &&
+                         ::fsync(fd) == 0;
     if (written) return;
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    lock_.reset();
     throw transfer::TransferError(fmt::format(
         "Приймання не розпочато: не вдалося записати відмітку {} (можливо, приймання вже виконує інший "
         "користувач). Нічого не змінено.",
         file_.string()));
 }
 
-TakeRecord::~TakeRecord() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 void TakeRecord::done() {
     if (file_.empty()) return;
     std::error_code ignored;
     stdfs::remove(file_, ignored);
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    lock_.reset();
 }
 
 std::optional<std::string> interruptedHeadTake(const stdfs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    // Held: a take that still runs.
-    const bool running = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
-    ::close(fd);
-    if (running) return std::nullopt;
+    // A record held is a take that still runs.
+    if (fs::lockHolderOf(file) != fs::LockHolder::Stale) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string what((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return fmt::format(

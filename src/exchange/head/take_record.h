@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/fs/lock_file.h"
+
 namespace pelt::exchange::head {
 
 // Where the installation of `programFolder` records its head takes.
@@ -16,8 +18,7 @@ public:
     // Writes `what` (the take's folder and date) into `file`, locked; no record for an empty path.
     // TransferError when it cannot be written.
     TakeRecord(const std::filesystem::path& file, const std::string& what);
-    // Unlocks; the record stays unless done() was called.
-    ~TakeRecord();
+    // The lock goes with the object; the record stays unless done() was called.
     TakeRecord(const TakeRecord&) = delete;
     TakeRecord& operator=(const TakeRecord&) = delete;
 
@@ -25,7 +26,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    int fd_ = -1;
+    std::optional<fs::FileLock> lock_;
 };
 
 // What the user is told of a take that no running program holds and that did not end; nullopt when none.

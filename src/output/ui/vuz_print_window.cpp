@@ -30,10 +30,9 @@ VuzPrintWindow::VuzPrintWindow(VuzPrintSetup setup, std::function<void(const pri
     report_ = controls.report;
     date_ = controls.date;
     kind_ = controls.kind;
-    auto* okButton = controls.ok;
-    auto* cancel = controls.cancel;
-    connect(okButton, &QPushButton::clicked, this, &VuzPrintWindow::ok);
-    connect(cancel, &QPushButton::clicked, this, &vqform::release);
+    ok_ = controls.ok;
+    connect(ok_, &QPushButton::clicked, this, &VuzPrintWindow::ok);
+    connect(controls.cancel, &QPushButton::clicked, this, &vqform::release);
 }
 
 void VuzPrintWindow::ok() {

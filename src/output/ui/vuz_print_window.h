@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace pelt::output::ui {
 
@@ -35,16 +36,19 @@ public:
     QComboBox* reportBox() const { return report_; }
     QLineEdit* dateBox() const { return date_; }
     QButtonGroup* kindGroup() const { return kind_; }
+    QPushButton* okButton() const { return ok_; }
+
+private:
     // Runs the batch; the window stays open.
     void ok();
 
-private:
     VuzPrintSetup setup_;
     std::function<void(const print::PrintJob&)> preview_;
     std::vector<CatalogueEntry> reports_;
     QComboBox* report_;
     QLineEdit* date_;
     QButtonGroup* kind_;
+    QPushButton* ok_;
 };
 
 }  // namespace pelt::output::ui

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/base/ui/refusal.h"
 #include "framework/base/ui/row_grid_model.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
@@ -169,6 +170,29 @@ private slots:
         QVERIFY(refused.wait(1000));
         QVERIFY(refused.at(0).at(0).toString().startsWith(
             QStringLiteral("Невірне значення «сто» у колонці «Сума»:")));
+    }
+
+    // A grid of its own that refuses through refusedNumber names the column as this model does: the
+    // rules and the column number of the caption left out.
+    void aRefusedNumberNamesTheColumnAsTheGridDoes() {
+        const std::pair<const char*, const char*> cases[] = {
+            {"Затверджено на рік\n------\n3", "Затверджено на рік"},
+            {"Ставка 20% ______________ сума ПДВ\n------\n9", "Ставка 20% сума ПДВ"},
+            {"Сума шахт\nПлан", "Сума шахт План"},
+        };
+        for (const auto& [caption, title] : cases) {
+            const QString column = QStringLiteral("у колонці «%1»:").arg(QString::fromUtf8(title));
+            QCOMPARE(refusedNumber(caption, "abc"),
+                     QStringLiteral("Невірне значення «abc» %1 введіть число").arg(column));
+            BookDb data;
+            data.table.insert({{"cname", "Рядок"}});
+            RowGridModel model(data.table, {{.field = "amount", .caption = caption}},
+                               [&data] { return data.table.fetch(); });
+            QSignalSpy refused(&model, &RowGridModel::editRefused);
+            QVERIFY(!model.setData(model.index(0, 0), "сто"));
+            QVERIFY(refused.wait(1000));
+            QVERIFY2(refused.at(0).at(0).toString().contains(column), caption);
+        }
     }
 
     void rowsOfAnotherFieldOrderShowTheirOwnValues() {

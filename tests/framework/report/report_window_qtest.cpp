@@ -161,9 +161,9 @@ private slots:
         QCOMPARE(cell(window, 3, 0), QString("40"));
         QCOMPARE(cell(window, 2, 3), QString("X"));
 
-        QVERIFY(m.setData(m.index(2, 2), "5"));
-        QVERIFY(m.setData(m.index(3, 2), "7,25"));
-        QVERIFY(m.setData(m.index(3, 3), "3"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(2, 2), "5"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(3, 2), "7,25"));
+        QVERIFY(test::typeIntoCell(window.grid(), m.index(3, 3), "3"));
         QTest::keyClick(&window.grid(), Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(cell(window, 0, 2), QString("12.25"));
         QCOMPARE(cell(window, 1, 2), QString("12.25"));

@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(cell(*grid, 1, 1), QString("Усього"));
 
         // A formula typed into the grid is stored as typed.
-        QVERIFY(grid->model()->setData(grid->model()->index(1, 3), "s100+s200-s300"));
+        window.show();
+        QVERIFY(test::typeIntoCell(*grid, grid->model()->index(1, 3), "s100+s200-s300"));
         db::Table book(*db, bookDecl());
         QCOMPARE(QString::fromStdString(std::string(book.fetch({.order = "nstr"}).at(1)["formula2"].text())),
                  QString("s100+s200-s300"));

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "platform/db/table.h"
 #include "reports/annual/annual_declarations.h"
 #include "reports/treasury/treasury_form.h"
+#include "support/box_typing.h"
 #include "support/demo_state.h"
 #include "support/pdf_text.h"
 #include "support/recording_messages.h"
@@ -115,8 +117,7 @@ private slots:
     void form2AtAQuarterEndPreviewsAndSavesAPdf() {
         auto window = open();
         selectReport(*window, "Форма № 2");
-        window->dateBox()->setText(QStringLiteral("31/03/2026"));
-        window->ok();
+        printOn(*window, "31032026");
         QCOMPARE(asked_, 1);
         QCOMPARE(previews_.size(), std::size_t{1});
         QCOMPARE(statuses_, (std::vector<std::string>{"Форма № 2"}));
@@ -145,8 +146,7 @@ private slots:
     void form2KeptOnlyForAllProgrammesPrintsItsRowsOnce() {
         auto window = open();
         selectReport(*window, "Форма № 2");
-        window->dateBox()->setText(QStringLiteral("30/06/2026"));
-        window->ok();
+        printOn(*window, "30062026");
         QCOMPARE(previews_.size(), std::size_t{1});
         const QString pdf = QString::fromStdString((dir_ / "form2_q2.pdf").string());
         QVERIFY(print::saveHtmlAsPdf(framework::qText(previews_[0]), pdf));
@@ -159,9 +159,7 @@ private slots:
     void form9IsHeadedByItsCaptionsAndPrintsItsRowNumberAsACode() {
         auto window = open();
         selectReport(*window, "Форма №9");
-        window->dateBox()->setText(QStringLiteral("31/12/2025"));
-        window->kindGroup()->button(3)->setChecked(true);
-        window->ok();
+        printOn(*window, "31122025", 3);
         QCOMPARE(previews_.size(), std::size_t{1});
         for (const char* caption : {">Показники<", ">Код рядка<", ">За попередній рік<", ">За звітний рік<"})
             QVERIFY2(previews_[0].find(caption) != std::string::npos, caption);
@@ -174,25 +172,21 @@ private slots:
 
     void theWholeCataloguePreviewsEachReportWithRowsInTurn() {
         auto window = open();
-        window->dateBox()->setText(QStringLiteral("31/03/2026"));
-        window->ok();
+        printOn(*window, "31032026");
         QCOMPARE(asked_, 1);
         // Catalogue order: Form 2 before Form 4-1; no other report has rows of that date.
         QCOMPARE(statuses_, (std::vector<std::string>{"Форма № 2", "Форма №4-1"}));
         QCOMPARE(previews_.size(), std::size_t{2});
         QVERIFY(previews_[1].find("Спеціальний фонд") != std::string::npos);
         // The dialog stays open for another date.
-        window->dateBox()->setText(QStringLiteral("31/12/2026"));
-        window->ok();
+        printOn(*window, "31122026");
         QCOMPARE(asked_, 2);
         QCOMPARE(previews_.size(), std::size_t{2});
     }
 
     void aDateWithoutRowsAsksOnceShowsNothingAndSaysSo() {
         auto window = open();
-        window->dateBox()->setText(QStringLiteral("31/01/2025"));
-        window->kindGroup()->button(2)->setChecked(true);
-        window->ok();
+        printOn(*window, "31012025", 2);
         QCOMPARE(asked_, 1);
         QVERIFY(previews_.empty());
         QCOMPARE((*messages_)->shown.size(), std::size_t{1});
@@ -202,8 +196,7 @@ private slots:
 
     void anInvalidDateIsToldAndPrintsNothing() {
         auto window = open();
-        window->dateBox()->setText(QStringLiteral("31/02/2026"));
-        window->ok();
+        printOn(*window, "31022026");
         QCOMPARE(asked_, 0);
         QVERIFY(previews_.empty());
         QCOMPARE((*messages_)->shown.size(), std::size_t{1});
@@ -213,8 +206,7 @@ private slots:
     void aDamagedReportDatabaseIsNamedAndNothingPrints() {
         test::writeBytes(dir_ / "broken.db", "not a database");
         auto window = open(dir_ / "broken.db");
-        window->dateBox()->setText(QStringLiteral("31/03/2026"));
-        window->ok();
+        printOn(*window, "31032026");
         QVERIFY(previews_.empty());
         QCOMPARE((*messages_)->shown.size(), std::size_t{1});
         QVERIFY((*messages_)->shown[0].text.find("broken.db") != std::string::npos);
@@ -242,12 +234,22 @@ private:
                 return 0;
             },
             [this](const std::string& title) { statuses_.push_back(title); }};
-        return std::make_unique<output::ui::VuzPrintWindow>(
+        auto window = std::make_unique<output::ui::VuzPrintWindow>(
             std::move(setup), [this](const print::PrintJob& job) {
                 const auto result = print::renderPrint(job, print::programRepFolder());
                 QVERIFY2(result.ok, result.error.c_str());
                 previews_.push_back(result.html);
             });
+        window->show();
+        return window;
+    }
+
+    // The date's digits typed into its box, the period kind `kind` clicked unless -1, then OK pressed.
+    static void printOn(output::ui::VuzPrintWindow& window, const char* digits, int kind = -1) {
+        test::typeOver(window.dateBox(), QString::fromLatin1(digits));
+        QCOMPARE(window.dateBox()->text().remove(QLatin1Char('/')), QString::fromLatin1(digits));
+        if (kind >= 0) QTest::mouseClick(window.kindGroup()->button(kind), Qt::LeftButton);
+        QTest::mouseClick(window.okButton(), Qt::LeftButton);
     }
 
     static void selectReport(output::ui::VuzPrintWindow& window, const char* title) {

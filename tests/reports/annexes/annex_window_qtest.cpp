@@ -14,6 +14,7 @@
 #include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -189,8 +190,7 @@ private slots:
             },
             nullptr));
         QVERIFY(pre != nullptr);
-        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
-        QVERIFY(static_cast<framework::params::PreDialog*>(pre.get())->performOk());
+        test::typeDateAndOk(*pre, QStringLiteral("30092026"));
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
             qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
         QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
@@ -202,8 +202,8 @@ private slots:
         window->cmdInsert->click();
         auto& model = window->model();
         QCOMPARE(model.rowCount(), 1);
-        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Власний"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("5"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 0), QStringLiteral("Власний")));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 2), QStringLiteral("5")));
         window->cmdDoSum->click();
         QCOMPARE(tree.accounts("A"), std::string("1 Власний 5.00; 9999 Усього 5.00; "));
 

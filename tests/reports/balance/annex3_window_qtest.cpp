@@ -13,6 +13,7 @@
 #include "schema/report_schema.h"
 #include "schema/system_tables.h"
 #include "shell/core/app_state.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(model.data(model.index(2, 2)).toString(),
                  QStringLiteral("X"));  // row 210, crossed on listing
         // Columns: name, row code, c1, c2, c7, c3, c5, c6.
-        QVERIFY(model.setData(model.index(1, 5), QStringLiteral("10")));
-        QVERIFY(model.setData(model.index(1, 2), QStringLiteral("-1")));
+        QVERIFY(test::typeIntoCell(window.grid(), model.index(1, 5), QStringLiteral("10")));
+        QVERIFY(test::typeIntoCell(window.grid(), model.index(1, 2), QStringLiteral("-1")));
         window.refresh();
 
         const QModelIndex crossed = model.index(1, 2);

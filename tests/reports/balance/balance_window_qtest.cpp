@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(window->model().data(window->model().index(0, 0)).toString(), QStringLiteral("Пассив"));
         QVERIFY(!(window->model().flags(window->model().index(0, 4)) & Qt::ItemIsEditable));
         QVERIFY(window->model().flags(window->model().index(0, 5)) & Qt::ItemIsEditable);
-        QVERIFY(window->model().setData(window->model().index(1, 4), QStringLiteral("120.50")));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(1, 4), QStringLiteral("120.50")));
         window->grid().setCurrentIndex(window->model().index(1, 4));
         QCOMPARE(window->rowLabel().text(), QStringLiteral("Актив :: Необоротні активи :: Основні засоби"));
         QCOMPARE(window->numberLabel().text(), QStringLiteral("10"));
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const int row = rowOf(*window, "10");
         QVERIFY(row >= 0);
-        QVERIFY(window->model().setData(window->model().index(row, 5), QStringLiteral("12.5")));
+        QVERIFY(test::typeIntoCell(window->grid(), window->model().index(row, 5), QStringLiteral("12.5")));
         std::string said;
         test::checkRefusedTwice(next, window->grid(), window->model().index(row, 5), "abc", "12.50",
                                 window->model().index(row, 4), &said);

@@ -25,6 +25,7 @@
 #include "shell/menu/toolbar_controller.h"
 #include "statement_fixture.h"
 #include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "window_cells.h"
 
 using namespace pelt;
@@ -102,9 +103,7 @@ private slots:
         auto* kpk = pre->findChild<QComboBox*>("cboKpk");
         kpk->setCurrentIndex(kpk->findText(QString::number(test::kStatement.nkpk), Qt::MatchContains));
         pre->findChild<QComboBox*>("cboAdiTp")->setCurrentIndex(0);
-        pre->findChild<QLineEdit*>("txtDate")->setText("30/06/2011");
-        QVERIFY2(static_cast<framework::params::PreDialog*>(pre.get())->performOk(),
-                 tree.messages->shown.empty() ? "" : tree.messages->shown.back().text.c_str());
+        test::typeDateAndOk(*pre, QStringLiteral("30062011"));
         std::unique_ptr<self_supporting::ui::FixedRuleWindow> window(
             qobject_cast<self_supporting::ui::FixedRuleWindow*>(opened));
         QVERIFY2(window != nullptr,
@@ -224,8 +223,8 @@ private slots:
         type(*window, 0, 4, "50");
         window->cmdDoSum->click();
         QCOMPARE(column(*window, 6).mid(0, 1), (QStringList{"150.00"}));
-        QVERIFY(window->staffModel().setData(window->staffModel().index(0, 2), QStringLiteral("12"),
-                                             Qt::EditRole));
+        QVERIFY(
+            test::typeIntoCell(window->staffGrid(), window->staffModel().index(0, 2), QStringLiteral("12")));
         QCOMPARE(tree.tableOf("A", "form_d4n2")
                      .fetch({.order = "nstr"})
                      .front()["n1"]

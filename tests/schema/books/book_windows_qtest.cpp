@@ -168,7 +168,7 @@ void BookWindowsTest::intervalsAreAddedChangedAndDeleted() {
     QCOMPARE(window->model()->index(0, 0).data().toString(), QStringLiteral("Форма 2"));
     QCOMPARE(window->model()->index(0, 4).data().toString(), QStringLiteral("Квартал"));
 
-    QVERIFY(window->model()->setData(window->model()->index(0, 3), QStringLiteral("90"), Qt::EditRole));
+    QVERIFY(test::typeIntoCell(*window->grid(), window->model()->index(0, 3), QStringLiteral("90")));
     QVERIFY(!(window->model()->flags(window->model()->index(0, 1)) & Qt::ItemIsEditable));
     window->grid()->setCurrentIndex(window->model()->index(0, 0));
     window->showRecord(false);

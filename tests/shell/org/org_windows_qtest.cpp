@@ -158,13 +158,17 @@ private slots:
         auto* grid = card->findChild<QTableView*>("grd");
         QAbstractItemModelTester tester(grid->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(grid->model()->setData(grid->model()->index(0, 1), "Іваненко"));
-        card->findChild<QLineEdit*>("napos")->setText("Ліцей №1");
+        card->show();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        auto* pages = card->findChild<QTabWidget*>("pgf");
+        pages->setCurrentIndex(1);
+        QVERIFY(test::typeIntoCell(*grid, grid->model()->index(0, 1), QStringLiteral("Іваненко")));
+        pages->setCurrentIndex(0);
+        test::typeOver(card->findChild<QLineEdit*>("napos"), QStringLiteral("Ліцей №1"));
         // A box takes no more than its field holds: the short name 50 of its 120, the INN 10 of its 15.
         QCOMPARE(card->findChild<QLineEdit*>("naposk")->maxLength(), 50);
         QCOMPARE(card->findChild<QLineEdit*>("inn")->maxLength(), 10);
         QCOMPARE(card->findChild<QLineEdit*>("napos")->maxLength(), 120);
-        card->show();
         QTest::mouseClick(card->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
         QTRY_VERIFY(!card);
 

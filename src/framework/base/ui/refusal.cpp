@@ -1,7 +1,6 @@
 #include "framework/base/ui/refusal.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include "framework/base/cell_text.h"
 
@@ -31,9 +30,7 @@ void refuseLater(QObject& owner, const QString& message, std::function<void()> r
 bool refusalPending(const QObject& owner) { return owner.property(kPending).toBool(); }
 
 QString refusedEntry(std::string_view caption, std::string_view typed, std::string_view why) {
-    static const QRegularExpression rule(QStringLiteral("[-_]{3,}"));
-    const QString title = qText(caption).replace(rule, QStringLiteral(" ")).simplified();
-    return qText(refusalMessage(utf8(title), typed, why));
+    return qText(refusalMessage(columnTitle(caption), typed, why));
 }
 
 QString refusedNumber(std::string_view caption, std::string_view typed) {

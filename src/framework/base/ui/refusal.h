@@ -15,8 +15,7 @@ void refuseLater(QObject& owner, const QString& message, std::function<void()> r
 // Whether a refusal for `owner` waits to be said.
 bool refusalPending(const QObject& owner);
 
-// The message for a text typed where a number belongs, naming the column by its caption on one line
-// (without the rules that split a caption's levels).
+// The message for a text typed where a number belongs, naming the column by columnTitle() of its caption.
 QString refusedNumber(std::string_view caption, std::string_view typed);
 // The same message with the reason `why` ("більше 2 знаків після коми").
 QString refusedEntry(std::string_view caption, std::string_view typed, std::string_view why);

@@ -16,6 +16,7 @@
 #include "shell/menu/shared_bars.h"
 #include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -67,9 +68,8 @@ reports::annexes::ui::AnnexWindow* openThroughTheMenu(app::FormRegistry& forms,
     if (kpk == nullptr) return nullptr;
     kpk->setCurrentIndex(kpk->findText(QString::number(kKpk), Qt::MatchContains));
     pre->findChild<QComboBox*>("cboAdiTp")->setCurrentIndex(0);
-    pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
-    const bool ok = static_cast<framework::params::PreDialog*>(pre.get())->performOk();
-    if (!ok) qWarning("%s", messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+    test::typeDateAndOk(*pre, QStringLiteral("30092026"));
+    if (opened == nullptr) qWarning("%s", messages->shown.empty() ? "" : messages->shown.back().text.c_str());
     return qobject_cast<reports::annexes::ui::AnnexWindow*>(opened);
 }
 
@@ -100,10 +100,10 @@ private slots:
         window->cmdInsert->click();
         auto& model = window->model();
         QCOMPARE(model.rowCount(), 1);
-        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Власний"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 0), QStringLiteral("Власний")));
         QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 1), QStringLiteral("3")));
         QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 2), QStringLiteral("10")));
-        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("5"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("5")));
         window->cmdDoSum->click();
         QCOMPARE(tree.rows("A"), QStringLiteral("10/3:5.00 9999/0:5.00 "));
 
@@ -174,8 +174,8 @@ private slots:
         bars.activate(*window);
         window->cmdInsert->click();
         auto& model = window->model();
-        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("3"), Qt::EditRole));
-        QVERIFY(model.setData(model.index(0, 2), QStringLiteral("10"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 1), QStringLiteral("3")));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 2), QStringLiteral("10")));
         QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("333")));
         window->cmdDoSum->click();
         QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("444")));

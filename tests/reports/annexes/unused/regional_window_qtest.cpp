@@ -14,6 +14,8 @@
 #include "framework/report/report_condition.h"
 #include "platform/text/ini_file.h"
 #include "reports/annexes/annex_window_tree.h"
+#include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -104,7 +106,6 @@ private slots:
             },
             nullptr));
         QVERIFY(pre != nullptr);
-        pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
         auto* kpk = pre->findChild<QComboBox*>("cboKpk");
         QVERIFY(kpk != nullptr && kpk->count() > 0);
         kpk->setCurrentIndex(kpk->findText(QStringLiteral("Усі КПК разом")));
@@ -113,8 +114,7 @@ private slots:
         auto* type = pre->findChild<QComboBox*>("cboAdiTp");
         QVERIFY(type != nullptr && type->count() == 1);
         type->setCurrentIndex(0);
-        QVERIFY2(static_cast<framework::params::PreDialog*>(pre.get())->performOk(),
-                 messages->shown.empty() ? "" : messages->shown.back().text.c_str());
+        test::typeDateAndOk(*pre, QStringLiteral("30092026"));
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
             qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
         QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(window->cmdSvTotalStr->isEnabled());
         QCOMPARE(window->cmdE->text(), QStringLiteral("проставить на начало"));
 
-        QVERIFY(model.setData(model.index(0, 3), QStringLiteral("5"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(0, 3), QStringLiteral("5")));
         window->cmdDoSum->click();
         QCOMPARE(tree.debts("A"), std::string("1:0/5/0/ 9999:0/5/0/ "));
         QCOMPARE(model.rowCount(), 29);
@@ -159,7 +159,7 @@ private slots:
         messages->answers = {true};
         window->cmdDelAll->click();
         QCOMPARE(model.rowCount(), 28);
-        QVERIFY(model.setData(model.index(1, 3), QStringLiteral("3"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(window->grid(), model.index(1, 3), QStringLiteral("3")));
         window->close();
         // The root built from its own 999 and A, which closed into it.
         QCOMPARE(tree.debts("R"), std::string("1:0/999/0/ 2:0/3/0/ 9999:0/1002/0/ "));
