@@ -65,8 +65,10 @@ void joinNames(std::vector<db::Record>& rows, std::span<const consolidation::Pla
 
 }  // namespace
 
-bool mergeSubordinateAccounts(const consolidation::OrgTree& tree, db::Table& table,
-                              const report::ReportCondition& condition, int op) {
+consolidation::ConsolidationResult mergeSubordinateAccounts(const consolidation::OrgTree& tree,
+                                                            db::Table& table,
+                                                            const report::ReportCondition& condition,
+                                                            int op) {
     std::vector<db::Record> own = table.fetch(condition.toQuery(table.decl()));
     const bool consolidated = !own.empty() && own.front()["is_sum"].logical();
     const bool ownTotal =
@@ -103,22 +105,24 @@ bool mergeSubordinateAccounts(const consolidation::OrgTree& tree, db::Table& tab
             return true;
         };
     };
-    return consolidation::do_sum_uorg(tree, open, hook, op).changed;
+    return consolidation::do_sum_uorg(tree, open, hook, op);
 }
 
-bool copySubordinateRows(const consolidation::OrgTree& tree, db::Table& table,
-                         const report::ReportCondition& condition, int op) {
+consolidation::ConsolidationResult copySubordinateRows(const consolidation::OrgTree& tree, db::Table& table,
+                                                       const report::ReportCondition& condition, int op) {
     consolidation::OpenReport open{
         .report = table,
         .selection = {.condition = condition},
         .carryUp =
             report::CarryUp{.policy = report::CarryPolicy::Copy, .leftOut = {kTotalRow}, .fromOrg = "uorg"}};
-    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum({}), op).changed;
+    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum({}), op);
 }
 
-bool mergeSubordinatesByRowNumber(const consolidation::OrgTree& tree, db::Table& table,
-                                  const report::ReportCondition& condition,
-                                  std::span<const std::string> amounts, bool joinsNames, int op) {
+consolidation::ConsolidationResult mergeSubordinatesByRowNumber(const consolidation::OrgTree& tree,
+                                                                db::Table& table,
+                                                                const report::ReportCondition& condition,
+                                                                std::span<const std::string> amounts,
+                                                                bool joinsNames, int op) {
     std::vector<std::string> merged(amounts.begin(), amounts.end());
     std::vector<std::string> reads = merged;
     if (joinsNames) reads.emplace_back("cname");
@@ -129,7 +133,7 @@ bool mergeSubordinatesByRowNumber(const consolidation::OrgTree& tree, db::Table&
         .hookReads = reads,
         .order = "nstr"};
     if (joinsNames) open.afterMerge = joinNames;
-    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum(merged), op).changed;
+    return consolidation::do_sum_uorg(tree, open, consolidation::SameRowSum(merged), op);
 }
 
 }  // namespace pelt::reports::annual

@@ -82,7 +82,8 @@ AnnexHooks annex22Hooks() {
                 },
             .consolidate =
                 [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                    return mergeSubordinateAccounts(tree, form.table(), form.condition(), op);
+                    return AnnexForm::shownOutcome(
+                        mergeSubordinateAccounts(tree, form.table(), form.condition(), op));
                 }};
 }
 
@@ -107,7 +108,7 @@ AnnexDeclaration annex23() {
 
 AnnexHooks annex23Hooks() {
     return {.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return copySubordinateRows(tree, form.table(), form.condition(), op);
+        return AnnexForm::shownOutcome(copySubordinateRows(tree, form.table(), form.condition(), op));
     }};
 }
 

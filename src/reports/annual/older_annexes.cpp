@@ -85,10 +85,10 @@ AnnexDeclaration annex28y() {
 AnnexHooks annex28yHooks() {
     return {.totals = totalDeposits,
             .consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-                if (!mergeSubordinatesByRowNumber(tree, form.table(), form.condition(), kDeposits, false, op))
-                    return false;
-                form.DoSum();
-                return true;
+                const framework::consolidation::ConsolidationResult merged =
+                    mergeSubordinatesByRowNumber(tree, form.table(), form.condition(), kDeposits, false, op);
+                if (merged.changed) form.DoSum();
+                return AnnexForm::shownOutcome(merged);
             }};
 }
 
@@ -122,7 +122,8 @@ AnnexDeclaration annex29y() {
 
 AnnexHooks annex29yHooks() {
     return {.consolidate = [](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeSubordinatesByRowNumber(tree, form.table(), form.condition(), kTransferred, true, op);
+        return AnnexForm::shownOutcome(
+            mergeSubordinatesByRowNumber(tree, form.table(), form.condition(), kTransferred, true, op));
     }};
 }
 

@@ -222,11 +222,13 @@ TEST_F(AnnualAnnexes, Annex22MergesSubordinatesByAccountNumber) {
     EXPECT_FALSE(form->l_uorg_sum);
 
     table("A", "form_dod3y").zap();
+    messages->shown.clear();
     form->do_sum_uorg(1);
     EXPECT_EQ(accounts("A"),
               "1 2605 Новий A1 -3.00; 2 2601a Малі літери -7.00; 3 2601A Великі літери -8.00; "
               "4 2609 Інший -3.00; 5 2601 Банк A1 -10.00; 6  Без рахунку -100.00")
         << "taking back accounts the report lacks adds them negated; no own total row takes the total";
+    EXPECT_TRUE(messages->shown.empty()) << "A1's total is not named: its accounts came in";
 
     auto leaf = open(annex22(), annex22Hooks(), 1, "A1");
     const std::string before = accounts("A1");
@@ -434,6 +436,54 @@ TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
     programmes->do_sum_uorg(0);
     programmes->do_sum_uorg(1);
     EXPECT_TRUE(lines("A", "form_dod29y").starts_with("10::1.00;")) << "no typed name: none comes back";
+}
+
+// A subordinate's row of a number the older annexes' report lacks adds nothing and is named, in the
+// order the subordinates are added, over add, take back and add again in both orders. Row 10: 0.33 +
+// A1's 1000 + A2's 0.67 = 1001; taken back, 0.33. The deposits' last row 40 totals the rows above it;
+// the transfers' row 40 gets nothing and row 10 the subordinates' names, in the order they merged.
+TEST_F(AnnualAnnexes, OlderAnnexesNameTheSubordinatesRowsTheReportLacks) {
+    const std::string lacking = "Рядки підзвітних організацій, яких немає у звіті (не додано):\n";
+    const std::string leftA2First = lacking + "A2: рядок 20, КЕКВ 0\nA1: рядок 30, КЕКВ 0";
+    const std::string leftA1First = lacking + "A1: рядок 30, КЕКВ 0\nA2: рядок 20, КЕКВ 0";
+    const struct {
+        std::string table;
+        framework::annex::AnnexDeclaration annex;
+        framework::annex::AnnexHooks hooks;
+        std::string addedA2First, addedA1First, takenBack;
+    } cases[] = {
+        {"form_dod28y", annex28y(), annex28yHooks(), "10:Власний:1001.00/0.00/0.00; 40::1001.00/0.00/0.00",
+         "10:Власний:1001.00/0.00/0.00; 40::1001.00/0.00/0.00",
+         "10:Власний:0.33/0.00/0.00; 40::0.33/0.00/0.00"},
+        {"form_dod29y", annex29y(), annex29yHooks(), "10:Власний, Лікарня, Школа:1001.00; 40::0.00",
+         "10:Власний, Школа, Лікарня:1001.00; 40::0.00", "10:Власний:0.33; 40::0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        line("A", c.table, 10, "Власний", "0.33");
+        line("A", c.table, 40, "", "0");
+        line("A1", c.table, 10, "Школа", "1000");
+        line("A1", c.table, 30, "Нова", "1");
+        line("A2", c.table, 10, "Лікарня", "0.67");
+        line("A2", c.table, 20, "Інша", "2");
+        auto form = open(c.annex, c.hooks);
+        for (const bool a1First : {false, true}) {
+            SCOPED_TRACE(a1First ? "A1 first" : "A2 first");
+            if (a1First) reverseChildren("A");
+            for (const int op : {0, 1, 0, 1}) {
+                SCOPED_TRACE(op);
+                messages->shown.clear();
+                form->do_sum_uorg(op);
+                EXPECT_EQ(lines("A", c.table), op == 1   ? c.takenBack
+                                               : a1First ? c.addedA1First
+                                                         : c.addedA2First);
+                EXPECT_EQ(form->l_uorg_sum, op == 0);
+                ASSERT_EQ(messages->shown.size(), 1u);
+                EXPECT_EQ(messages->shown.front().text, a1First ? leftA1First : leftA2First);
+            }
+        }
+        reverseChildren("A");
+    }
 }
 
 TEST_F(AnnualAnnexes, OlderAnnexesPrintTheDayAfterTheReportAndEveryDepositColumn) {

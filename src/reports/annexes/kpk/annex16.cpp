@@ -203,7 +203,8 @@ AnnexHooks annex16Hooks() {
     AnnexHooks hooks;
     hooks.totals = [](AnnexForm& form) { totalAnnex16(form.table(), form.condition(), form.identity()); };
     hooks.consolidate = [merge](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeSubordinatesByKvk(tree, form.table(), form.condition(), merge, op);
+        return AnnexForm::shownOutcome(
+            mergeSubordinatesByKvk(tree, form.table(), form.condition(), merge, op));
     };
     KvkMerge allKpk = merge;
     allKpk.amounts = kAmounts;

@@ -53,7 +53,8 @@ AnnexHooks kvkHooks() {
                         .totalRow = form.annex().totals.row};
     };
     hooks.consolidate = [merge](AnnexForm& form, const framework::consolidation::OrgTree& tree, int op) {
-        return mergeSubordinatesByKvk(tree, form.table(), form.condition(), merge(form), op);
+        return AnnexForm::shownOutcome(
+            mergeSubordinatesByKvk(tree, form.table(), form.condition(), merge(form), op));
     };
     hooks.allKpk = [merge](AnnexForm& form) { sumAllKpkByKvk(form.table(), form.identity(), merge(form)); };
     // The rebuilt total row takes the consolidated mark of the report's other rows.

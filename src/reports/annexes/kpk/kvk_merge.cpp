@@ -107,8 +107,9 @@ void renumber(std::vector<db::Record>& rows, std::size_t appendedFrom, const Kvk
 
 }  // namespace
 
-bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::Table& table,
-                            const ReportCondition& report, const KvkMerge& merge, int op) {
+framework::consolidation::ConsolidationResult mergeSubordinatesByKvk(
+    const framework::consolidation::OrgTree& tree, db::Table& table, const ReportCondition& report,
+    const KvkMerge& merge, int op) {
     namespace consolidation = framework::consolidation;
     const std::size_t own = static_cast<std::size_t>(table.count(report.toQuery(table.decl())));
     std::vector<std::string> reads = merge.amounts;
@@ -141,7 +142,7 @@ bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::T
             return true;
         };
     };
-    return consolidation::do_sum_uorg(tree, open, hook, op).changed;
+    return consolidation::do_sum_uorg(tree, open, hook, op);
 }
 
 void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& id, const KvkMerge& merge) {

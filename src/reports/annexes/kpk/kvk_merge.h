@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/annex/cross_rule.h"
-#include "framework/consolidation/org_links.h"
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/report_condition.h"
 #include "framework/report/report_form_decl.h"
 #include "platform/db/record.h"
@@ -33,10 +33,12 @@ struct KvkMerge {
 };
 
 // Adds (op 0) or takes back the direct subordinates' same report, flips is_sum on every row and
-// renumbers; one transaction. False, changing nothing, without subordinates; a subordinate that cannot
-// be read throws consolidation::ConsolidationError naming it, before anything is written.
-bool mergeSubordinatesByKvk(const framework::consolidation::OrgTree& tree, db::Table& table,
-                            const framework::report::ReportCondition& report, const KvkMerge& merge, int op);
+// renumbers; one transaction. Every subordinate row finds or makes its row, so the result lists none left
+// out; unchanged, with nothing written, without subordinates. A subordinate that cannot be read throws
+// consolidation::ConsolidationError naming it, before anything is written.
+framework::consolidation::ConsolidationResult mergeSubordinatesByKvk(
+    const framework::consolidation::OrgTree& tree, db::Table& table,
+    const framework::report::ReportCondition& report, const KvkMerge& merge, int op);
 
 // The all-programme report (KPK -1) rebuilt from the single programmes' rows of its date and type, their
 // total rows left out unless they take part: its amounts zeroed (cross marks kept), every own row of a
