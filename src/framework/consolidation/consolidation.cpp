@@ -296,7 +296,9 @@ std::string ConsolidationResult::message() const {
     if (!unmatched.empty()) {
         text = "Рядки підзвітних організацій, яких немає у звіті (не додано):";
         for (const UnmatchedRow& row : unmatched)
-            text += fmt::format("\n{}: рядок {}, КЕКВ {}", row.org, row.nstr, row.kekv);
+            // A row without a KEKV (0) is named by its number alone.
+            text += row.kekv == 0 ? fmt::format("\n{}: рядок {}", row.org, row.nstr)
+                                  : fmt::format("\n{}: рядок {}, КЕКВ {}", row.org, row.nstr, row.kekv);
     }
     if (const std::string other = otherKekvMessage(); !other.empty())
         text += (text.empty() ? "" : "\n\n") + other;

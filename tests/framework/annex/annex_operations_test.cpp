@@ -101,8 +101,8 @@ TEST_F(AnnexOperations, ARowTheReportLacksIsNamedAndAddsNothingByEitherMerge) {
         const std::string& text = messages->shown.back().text;
         EXPECT_EQ(text.rfind("Рядки підзвітних організацій, яких немає у звіті (не додано):\n", 0), 0u)
             << text;
-        EXPECT_NE(text.find("\nA1: рядок 30, КЕКВ 0"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nA2: рядок 40, КЕКВ 0"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nA1: рядок 30"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nA2: рядок 40"), std::string::npos) << text;
         f->do_sum_uorg(1);
         EXPECT_EQ(cells("A"), "10:6.00/0.00 20:10.00/0.00");
     }

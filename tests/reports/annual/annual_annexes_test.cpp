@@ -444,8 +444,8 @@ TEST_F(AnnualAnnexes, OlderAnnexesMergeSubordinatesByRowNumber) {
 // the transfers' row 40 gets nothing and row 10 the subordinates' names, in the order they merged.
 TEST_F(AnnualAnnexes, OlderAnnexesNameTheSubordinatesRowsTheReportLacks) {
     const std::string lacking = "Рядки підзвітних організацій, яких немає у звіті (не додано):\n";
-    const std::string leftA2First = lacking + "A2: рядок 20, КЕКВ 0\nA1: рядок 30, КЕКВ 0";
-    const std::string leftA1First = lacking + "A1: рядок 30, КЕКВ 0\nA2: рядок 20, КЕКВ 0";
+    const std::string leftA2First = lacking + "A2: рядок 20\nA1: рядок 30";
+    const std::string leftA1First = lacking + "A1: рядок 30\nA2: рядок 20";
     const struct {
         std::string table;
         framework::annex::AnnexDeclaration annex;

@@ -99,7 +99,7 @@ TEST_F(EnergySums, AddSubtractAndAddAgainInBothOrdersOfTheSubordinates) {
         EXPECT_TRUE(first.summed);
         // Row 30, which A lacks, is named; the other programme's row is no row of this report.
         EXPECT_EQ(first.notAdded,
-                  "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 30, КЕКВ 0");
+                  "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 30");
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), added);
         EXPECT_FALSE(sumSubordinates(t, kMarch, childrenOf("A"), SumOp::Subtract).summed);
         EXPECT_EQ(cells("A", kNew, kMarch, {"n2", "n3", "n4", "n6"}), subtracted);

@@ -101,7 +101,7 @@ TEST_F(OldAnnexes, TransfersMergedByRowNumberAndCarriedUpBesideTheAncestorsOwnRo
     auto form = openAnnex(programmeTransfers(), programmeTransfersHooks(), "A");
     // A1's row 20 has no row of its number in A's report: it adds nothing and the user is told.
     const std::string left =
-        "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA1: рядок 20, КЕКВ 0";
+        "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA1: рядок 20";
     for (const int op : {0, 1, 0, 1}) {
         SCOPED_TRACE(op == 0 ? "added" : "taken back");
         messages->shown.clear();

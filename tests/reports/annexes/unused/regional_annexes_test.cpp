@@ -165,7 +165,7 @@ TEST_F(RegionalAnnexes, TotalsPerPeriodKindMergeAddSubtractAddAgain) {
         << "each total row takes only the subordinates' total of its period kind";
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown.back().text,
-              "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 29, КЕКВ 0");
+              "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA2: рядок 29");
     EXPECT_TRUE(quarter->l_uorg_sum);
     quarter->do_sum_uorg(1);
     EXPECT_EQ(rows("A", "dod_26_j", kByRegion),
