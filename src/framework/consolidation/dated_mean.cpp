@@ -1,5 +1,6 @@
 #include "framework/consolidation/dated_mean.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -11,10 +12,16 @@ void WeightedOverDates::add(std::string_view date, const db::Decimal& value, con
     auto found = dates_.find(date);
     if (found == dates_.end()) found = dates_.emplace(std::string(date), Date{}).first;
     found->second.volume = volume.isCross() ? db::Decimal() : volume;
-    if (!value.isCross()) found->second.values.push_back(value);
+    if (value.isCross())
+        crossed_ = true;
+    else
+        found->second.values.push_back(value);
 }
 
 db::Decimal WeightedOverDates::mean(int scale) const {
+    const bool valued =
+        std::any_of(dates_.begin(), dates_.end(), [](const auto& at) { return !at.second.values.empty(); });
+    if (!valued && crossed_) return db::Decimal(-1);
     // Each value weighs its date's volume × shares / the date's count of values: exact, and the dates'
     // volumes keep their proportion.
     std::int64_t shares = 1;
@@ -32,6 +39,22 @@ db::Decimal WeightedOverDates::mean(int scale) const {
     };
     const auto weighed = over(true);
     return weighed.weight.isZero() ? over(false).mean(scale) : weighed.mean(scale);
+}
+
+void TotalOverDates::add(std::string_view date, const db::Decimal& value) {
+    if (value.isCross()) {
+        crossed_ = true;
+        return;
+    }
+    sum_ += value;
+    if (!dates_.contains(date)) dates_.emplace(date);
+}
+
+db::Decimal TotalOverDates::sum() const { return dates_.empty() && crossed_ ? db::Decimal(-1) : sum_; }
+
+db::Decimal TotalOverDates::mean(int scale) const {
+    if (dates_.empty()) return crossed_ ? db::Decimal(-1) : db::Decimal(0).rescaled(scale);
+    return db::Decimal::divide(sum_, db::Decimal(static_cast<std::int64_t>(dates_.size())), scale);
 }
 
 }  // namespace pelt::framework::consolidation

@@ -1,6 +1,7 @@
 #pragma once
-// A WeightedBy figure over the dates of a period, where a date may hold more than one row of the figure.
+// Figures over the dates of a period, where a date may hold more than one row of the figure.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ class WeightedOverDates {
 public:
     // A value of `date`, whose volume is `volume` (the same for every value of the date).
     void add(std::string_view date, const db::Decimal& value, const db::Decimal& volume);
-    // The mean to `scale` decimals; 0 without a value.
+    // The mean to `scale` decimals; 0 without a value, -1 when every value was -1.
     db::Decimal mean(int scale) const;
 
 private:
@@ -25,6 +26,23 @@ private:
         db::Decimal volume;
     };
     std::map<std::string, Date, std::less<>> dates_;
+    bool crossed_ = false;
+};
+
+// An amount, or a headcount whose period figure is the mean of its dates: a -1 adds nothing, and the mean
+// counts only the dates holding a value other than -1 (two rows of a date add).
+class TotalOverDates {
+public:
+    void add(std::string_view date, const db::Decimal& value);
+    // The sum; 0 without a value, -1 when every value was -1.
+    db::Decimal sum() const;
+    // The sum over the dates it holds, to `scale` decimals; 0 without a value, -1 when every value was -1.
+    db::Decimal mean(int scale) const;
+
+private:
+    db::Decimal sum_;
+    std::set<std::string, std::less<>> dates_;
+    bool crossed_ = false;
 };
 
 }  // namespace pelt::framework::consolidation

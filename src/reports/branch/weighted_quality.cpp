@@ -102,9 +102,11 @@ void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> in
             auto& cell = line[rows.pairs[i].quality];
             const auto quality = cell.decimal();
             const auto volume = valueOrZero(line, rows.pairs[i].weight);
-            if (quality.isCross() || volume.isCross()) continue;
+            if (quality.isCross()) continue;
+            // Added before the own quality was kept, it was left as typed.
+            if (volume.isCross() && op != 0) continue;
             // The own volume the mean is made of, and the weighted sum and volume before the division.
-            const auto ownVolume = op == 0 ? volume - in.merged : volume;
+            const auto ownVolume = volume.isCross() ? db::Decimal() : op == 0 ? volume - in.merged : volume;
             const auto weighted = op == 0 ? quality * ownVolume + in.weighted
                                           : quality * (ownVolume + in.weight) - in.weighted;
             const auto weight = op == 0 ? ownVolume + in.weight : ownVolume;

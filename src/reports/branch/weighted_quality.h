@@ -54,8 +54,9 @@ std::span<const RowRange> qualityRanges();
 // Σ(quality × volume) / Σ volume over the own row (its volume before the merge) and the incoming rows;
 // subtracting gives back the own quality that mean was made of: exactly as typed from kOwnQualities where
 // the rows hold it (adding keeps them there), else worked back from the mean. No volume gives 0. A cell
-// holding -1 takes no part: an own -1 quality or volume keeps the quality, an incoming pair with a -1
-// quality or volume weighs nothing. A field an incoming row lacks reads 0.
+// holding -1 takes no part: an own -1 quality stays, an own -1 volume leaves the own quality out of the
+// mean (subtracting without the kept quality leaves the cell, as adding used to), an incoming pair with a
+// -1 quality or volume weighs nothing. A field an incoming row lacks reads 0.
 void weighQualities(std::vector<db::Record>& own, std::span<const db::Record> incoming,
                     const QualityRows& rows, int op);
 

@@ -49,16 +49,19 @@ void weighRows(std::vector<db::Record>& own, std::span<const fc::PlacedRow> plac
             }
             const auto value = (*row)[column].decimal();
             const auto volume = (*volumes)[column].decimal();
-            if (!reached || value.isCross() || volume.isCross()) continue;
+            if (!reached || value.isCross()) continue;
             const int decimals = decl.field(column).decimals;
             if (op == 0) {
                 fc::WeightedMean all = theirs;
-                all.add(value - merged, volume - mergedVolume);
+                if (!volume.isCross()) all.add(value - merged, volume - mergedVolume);
                 (*row)[column] = all.mean(decimals);
                 kept.insert_or_assign(std::string(column), value - merged);
             } else if (const auto typed = kept.find(std::string(column)); typed != kept.end()) {
                 (*row)[column] = typed->second.rescaled(decimals);
                 kept.erase(typed);
+            } else if (volume.isCross()) {
+                // Added before the own figure was kept, it was summed: the subtraction gave it back.
+                continue;
             } else {
                 const auto before = value + merged;
                 const auto weighted = before * (volume + theirs.weight) - theirs.weighted;

@@ -20,7 +20,9 @@ namespace pelt::reports::branch {
 // ones, any other op subtracted them); the own volume is the merged one less every subordinate's volume.
 // Adding keeps the own figures in kOwnQualities of the row where its table has that field; subtracting
 // gives them back exactly from there, else works the own figure back from the mean, 0 when no own volume
-// is left. A -1 takes no part: a subordinate's -1 figure leaves its volume out of the mean only.
+// is left. A -1 takes no part: a subordinate's -1 figure leaves its volume out of the mean only, an own -1
+// volume leaves the own figure out of the mean (it is kept all the same), an own -1 figure stays. Without a
+// kept figure beside an own -1 volume subtracting leaves what the merge gave: such a row was summed.
 void weighRows(std::vector<db::Record>& own, std::span<const framework::consolidation::PlacedRow> placed,
                std::span<const framework::consolidation::CombineRule<int>> rules,
                std::span<const std::string_view> columns, const db::TableDecl& decl, int op);

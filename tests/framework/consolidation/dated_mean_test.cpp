@@ -32,12 +32,41 @@ TEST(WeightedOverDates, TheRowsOfADateShareItsVolume) {
         {"a -1 value takes no part", {{"03", "-1", "2"}, {"03", "12", "2"}, {"06", "15", "1"}}, "13.00"},
         {"a -1 volume takes no part", {{"03", "10", "-1"}, {"06", "20", "3"}}, "20.00"},
         {"nothing", {}, "0.00"},
+        {"-1 on every date stays -1", {{"03", "-1", "1"}, {"06", "-1", "-1"}}, "-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WeightedOverDates mean;
         for (const auto& [date, value, volume] : c.rows) mean.add(date, d(value), d(volume));
         EXPECT_EQ(mean.mean(2).toString(), c.mean);
+    }
+}
+
+// An amount adds its dates' values, a headcount is the mean of its dates; a -1 adds nothing and counts no
+// date, and -1 on every date stays -1.
+TEST(TotalOverDates, CrossedValuesAddNothingAndCountNoDate) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> rows;  // date, value
+        const char* sum;
+        const char* mean;
+    };
+    const std::vector<Case> cases = {
+        // 1720 + 25 on one date beside 1763: 3508, mean 3508 / 2
+        {"two rows of a date add", {{"03", "1720"}, {"03", "25"}, {"06", "1763"}}, "3508", "1754.00"},
+        // (10 + 20) / 2, not (10 - 1 + 20) / 3 = 9.67
+        {"a -1 date counts not", {{"01", "10"}, {"03", "-1"}, {"06", "20"}}, "30", "15.00"},
+        // the March date still counts by its 0.01: (0.01 + 1) / 2 = 0.505
+        {"a -1 beside a value of its date", {{"03", "-1"}, {"03", "0.01"}, {"06", "1"}}, "1.01", "0.51"},
+        {"-1 on every date stays -1", {{"01", "-1"}, {"03", "-1"}, {"06", "-1"}}, "-1", "-1"},
+        {"nothing", {}, "0", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TotalOverDates total;
+        for (const auto& [date, value] : c.rows) total.add(date, d(value));
+        EXPECT_EQ(total.sum(), d(c.sum));
+        EXPECT_EQ(total.mean(2).toString(), c.mean);
     }
 }
 

@@ -356,6 +356,31 @@ TEST_F(IndicatorsTest, ACrossedSubordinatePriceKeepsItsTonnesOutOfTheParentsOwn)
     }
 }
 
+// The parent's crossed tonnes leave its own price out of the mean and take no subordinate's tonnes: own
+// 6127.33 beside a 1000 t at 6167 and b 1 t at 6000 adds to (6167000 + 6000) / 1001 = 6166.83 (summed it
+// was 18294.33); subtracting gives the typed 6127.33 back, in either order and after adding again.
+TEST_F(IndicatorsTest, CrossedOwnTonnesLeaveTheOwnPriceOutOfTheMean) {
+    const auto report = priceReport("-1", "6127.33");
+    const auto a = subordinate(dir / "a", {{4, "1000", "1000"}, {21, "6167", "6167"}});
+    const auto b = subordinate(dir / "b", {{4, "1", "1"}, {21, "6000", "6000"}});
+    for (const auto& order : {std::vector{a, b}, std::vector{b, a}}) {
+        ASSERT_TRUE(report->sumSubordinates(order, 0));
+        expectPrices(*report, "-1", "6166.83", "6166.83");
+        ASSERT_TRUE(report->sumSubordinates(order, 1));
+        expectPrices(*report, "-1", "6127.33", "6127.33");
+    }
+}
+
+// A row beside crossed tonnes added before its own price was kept holds the plain sum 6127 + 6167 + 6000 =
+// 18294; subtracting takes the subordinates' prices out of it again, 18294 - 6167 - 6000 = 6127.
+TEST_F(IndicatorsTest, CrossedOwnTonnesWithoutTheKeptPriceSubtractToWhatWasTyped) {
+    const auto report = priceReport("-1", "18294");
+    const auto a = subordinate(dir / "a", {{4, "1000", "1000"}, {21, "6167", "6167"}});
+    const auto b = subordinate(dir / "b", {{4, "1", "1"}, {21, "6000", "6000"}});
+    ASSERT_TRUE(report->sumSubordinates({a, b}, 1));
+    expectPrices(*report, "-1", "6127", "6127");
+}
+
 // A row added before its own price was kept is worked back from the mean. Own 1 t at 6127, a 1 t at 6167,
 // b 300 t: with b's price -1 (plan) the mean is (6127 + 6167) / 2 = 6147.00 and works back to
 // 6147 x 2 - 6167 = 6127; with b at 6147 (report) it is (6127 + 6167 + 1844100) / 302 = 6147.00 and works

@@ -94,6 +94,23 @@ TEST_F(LabourPeriodPrint, AQuarterOfOneShaftPrintsItsAveragesAndRatio) {
     EXPECT_EQ(dbf::Reader(sab / "Foot.dbf").recordCount(), 0u);
 }
 
+// February's crossed fund adds nothing: row 6 is 900 + 918 = 1818 (not 1817), and the ratio row 7 is
+// 1818 x 1000 / (303 x 3) = 2000.00 (not 1998.90).
+TEST_F(LabourPeriodPrint, ACrossedMonthAddsNothing) {
+    BranchFolder org(dir / "s1");
+    org.book("_S", {6, 15});
+    for (const auto& [date, fund, count] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"2026-01-31", "900", "300"}, {"2026-02-28", "-1", "303"}, {"2026-03-31", "918", "306"}}) {
+        org.value("_S", date, 6, fund, "0");
+        org.value("_S", date, 15, count, "0");
+    }
+    printLabourPeriod(parent.db(), request({{{.key = "s1", .name = "s1", .folder = dir / "s1"}, 1}}));
+    const auto cur = sab / "workzvit_cur.dbf";
+    EXPECT_EQ(printed(cur, 6, "sum_plan1"), amount("1818"));
+    EXPECT_EQ(printed(cur, 15, "_sum_plan1"), amount("303"));
+    EXPECT_EQ(printed(cur, 7, "sum_plan1"), amount("2000"));
+}
+
 TEST_F(LabourPeriodPrint, ALongCyrillicNameIsCutByCharactersToItsField) {
     // 60 characters, 112 bytes of UTF-8; the heading field holds 50 (its trailing blank dropped).
     const std::string name = "Шахтоуправління «Прикордонне» імені героїв праці, дільниця 7";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "branch_fixture.h"
@@ -204,6 +205,71 @@ TEST_F(PlannedCostPrints, ThePeriodKeepsARoutesDistance) {
     EXPECT_EQ(printed["612"], number("330.000", 17));
     EXPECT_EQ(printed["1120"], number("40.000", 17));
     EXPECT_EQ(printed["1628"], number("0.370", 17));
+}
+
+// The tonnes (row 612) and distances (row 1120, two book rows) of March and June, in n1 to n3.
+class PlannedCostPeriodDistances : public PlannedCostPrints {
+protected:
+    void SetUp() override {
+        for (const auto& [key, nstr] : std::vector<std::pair<const char*, int>>{
+                 {"P20", 20}, {"P612", 612}, {"P1120a", 1120}, {"P1120b", 1120}})
+            put(org.db(), "zatr_plan", {{"pkey", key}, {"nstr", nstr}, {"cname", key}});
+    }
+    // A value row of the book row `key`, carrying its number as the report's rows do.
+    void row(const char* key, const char* date, std::array<const char*, 3> n) {
+        const int nstr = std::stoi(std::string(key + 1));
+        value(org.db(),
+              {{"zatr_plan_id", key},
+               {"nstr", nstr},
+               {"n1", amount(n[0])},
+               {"n2", amount(n[1])},
+               {"n3", amount(n[2])}},
+              date);
+    }
+    // The printed n1 to n3 of the half-year by row number.
+    std::map<int, std::array<std::string, 3>> printed() {
+        messages->answers = {true};
+        printPlannedCostPeriod(org.db(), {{2026, 1, 1}, kJune}, context);
+        const DbfBytes rep(dir / "SAB" / "Rep.dbf");
+        std::map<int, std::array<std::string, 3>> rows;
+        for (std::size_t r = 0; r < rep.records; ++r)
+            rows[std::stoi(rep.field(r, "NSTR"))] = {rep.field(r, "N1"), rep.field(r, "N2"),
+                                                     rep.field(r, "N3")};
+        return rows;
+    }
+};
+
+// March's two rows of 40 and 43 km share its 1 t, June 10 km weighs 1000 t: (41.5 x 1 + 10 x 1000) / 1001
+// = 10.031 in n1, not 10083 / 1002 = 10.063 as when each row weighs its date's tonnes. n2 has no tonnes on
+// any date, so the dates count alike: (41.5 + 10) / 2 = 25.750.
+TEST_F(PlannedCostPeriodDistances, TheRowsOfADateShareItsTonnesAndWithoutTonnesTheDatesMeanStandsNotZeroKm) {
+    row("P612", "2026-03-31", {"1", "0", "0"});
+    row("P1120a", "2026-03-31", {"40", "40", "0"});
+    row("P1120b", "2026-03-31", {"43", "43", "0"});
+    row("P612", "2026-06-30", {"1000", "0", "0"});
+    row("P1120a", "2026-06-30", {"10", "10", "0"});
+    const auto distance = printed().at(1120);
+    EXPECT_EQ(distance[0], number("10.031", 17));
+    EXPECT_EQ(distance[1], number("25.750", 17));
+}
+
+// March crossed: the tonnes sum June's 1000 alone (not 999) and the distance is June's 10 km; n2 crossed on
+// both dates stays crossed; row 20 sums 2.5 + 0.25 in n1 around a crossed March in n3, crossed on every
+// date in n2.
+TEST_F(PlannedCostPeriodDistances, CrossedCellsAddNothingAndACellCrossedOnEveryDateStaysCrossed) {
+    row("P612", "2026-03-31", {"-1", "-1", "7"});
+    row("P1120a", "2026-03-31", {"-1", "-1", "-1"});
+    row("P612", "2026-06-30", {"1000", "-1", "0"});
+    row("P1120a", "2026-06-30", {"10", "-1", "10"});
+    row("P20", "2026-03-31", {"2.5", "-1", "-1"});
+    row("P20", "2026-06-30", {"0.25", "-1", "4"});
+    const auto rows = printed();
+    for (const auto& [nstr, n] :
+         std::vector<std::pair<int, std::array<const char*, 3>>>{{612, {"1000.000", "-1.000", "7.000"}},
+                                                                 {1120, {"10.000", "-1.000", "10.000"}},
+                                                                 {20, {"2.750", "-1.000", "4.000"}}})
+        for (std::size_t i = 0; i < n.size(); ++i)
+            EXPECT_EQ(rows.at(nstr)[i], number(n[i], 17)) << nstr << " n" << i + 1;
 }
 
 // The sheet: each subordinate's book rows with a code and the factory rows of the current organisation's

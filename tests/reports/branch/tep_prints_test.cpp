@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "print_fixture.h"
@@ -211,6 +213,42 @@ TEST_F(TepPrints, ThePeriodCombinesTwoRowsOfANumberOnADateAsWhatTheyAre) {
     EXPECT_EQ(tep3.field(0, "SUM_ZVIT"), field("1001.00", 20));
     EXPECT_EQ(tep3.field(1, "SUM_ZVIT"), field("6000.15", 20));
     EXPECT_EQ(tep3.field(1, "SUM_PLAN"), field("30.67", 20));
+}
+
+// A crossed cell adds nothing and counts no date, over 31 January, 31 March and 30 June with March crossed.
+// Tonnes (row 4): 3 + 1000 = 1003 (not 1002). Headcount (row 10): (1720 + 1763) / 2 = 1741.50 and in the
+// plan (5 + 6) / 2 = 5.50 (not 3482 / 3 = 1160.67 and 10 / 3 = 3.33). The price of a tonne (row 21):
+// (6127 x 3 + 6167 x 1000) / 1003 = 6185381 / 1003 = 6166.88. Crossed on every date the plan's tonnes and
+// price stay crossed (not -3 and 0).
+TEST_F(TepPrints, ThePeriodLeavesCrossedCellsOutAndKeepsACellCrossedOnEveryDate) {
+    for (const auto& [key, nstr, tp] :
+         std::vector<std::tuple<const char*, int, int>>{{"K4", 4, 3}, {"K10", 10, 2}, {"K21", 21, 3}})
+        put(org.db(), "tep_spr", {{"pkey", key}, {"nstr", nstr}, {"tp", tp}, {"cname", key}});
+    for (const auto& [key, plan, report] :
+         std::vector<std::tuple<const char*, std::array<const char*, 3>, std::array<const char*, 3>>>{
+             {"K4", {"-1", "-1", "-1"}, {"3", "-1", "1000"}},
+             {"K10", {"5", "-1", "6"}, {"1720", "-1", "1763"}},
+             {"K21", {"-1", "-1", "-1"}, {"6127", "-1", "6167"}}}) {
+        const std::array<const char*, 3> dates = {"2026-01-31", "2026-03-31", "2026-06-30"};
+        for (std::size_t i = 0; i < dates.size(); ++i)
+            put(org.db(), "tep_zvit",
+                {{"tep_spr", key},
+                 {"datvz", day(dates[i])},
+                 {"sum_plan", amount(plan[i])},
+                 {"sum_zvit", amount(report[i])}});
+    }
+
+    printFirstHalf();
+    const DbfBytes tep2(dir / "SAB" / "tep2.dbf");
+    ASSERT_EQ(tep2.records, 1u);
+    EXPECT_EQ(tep2.field(0, "SUM_ZVIT"), field("1741.50", 20));
+    EXPECT_EQ(tep2.field(0, "SUM_PLAN"), field("5.50", 20));
+    const DbfBytes tep3(dir / "SAB" / "tep3.dbf");
+    ASSERT_EQ(tep3.records, 2u);
+    EXPECT_EQ(tep3.field(0, "SUM_ZVIT"), field("1003.00", 20));
+    EXPECT_EQ(tep3.field(0, "SUM_PLAN"), field("-1.00", 20));
+    EXPECT_EQ(tep3.field(1, "SUM_ZVIT"), field("6166.88", 20));
+    EXPECT_EQ(tep3.field(1, "SUM_PLAN"), field("-1.00", 20));
 }
 
 TEST_F(TepPrints, ThePeriodIsCheckedBeforeAnything) {

@@ -97,6 +97,19 @@ TEST(WeightedQuality, EachPairIsTheVolumeWeightedMeanInTheQualityRowsOnly) {
          "10",
          "0"},
         {"own -1 stays", 0, {"35", "100", "x", "1", "x"}, {{"35", "100", "10", "1", "2"}}, "-1", "-1"},
+        // b: (100 x 10 + 300 x 20) / 400, the own 12 out; f: (1 x 4 + 1 x 10 + 1 x 13) / 3
+        {"an own -1 volume leaves the own quality out",
+         0,
+         {"35", "-1", "12", "3", "4"},
+         {{"35", "100", "10", "1", "10"}, {"35", "300", "20", "1", "13"}},
+         "17.5",
+         "9"},
+        {"subtracting beside an own -1 volume, nothing kept, leaves the quality",
+         1,
+         {"35", "-1", "12", "1", "9"},
+         {{"35", "100", "10", "1", "10"}, {"35", "300", "20", "1", "13"}},
+         "12",
+         "4"},
         {"no volume anywhere gives 0, not the sum",
          0,
          {"35", "0", "14", "0", "4"},
@@ -184,8 +197,9 @@ TEST(WeightedQuality, AfterTheMergeOfTheSubordinates) {
 // Subtracting gives back the quality the parent typed, never worked back from the rounded mean. Row 35:
 // own 50 t at 12 beside 100 t at 10 and 300 t at 20 adds to 7600 / 450 = 16.89 (working back gives 12.01);
 // row 36: own 1 t at 12 beside 1000 t at 10 adds to 10012 / 1001 = 10.00 (working back gives 10.00); row
-// 37: own ash 14 with no own volume beside 100 t at 10 adds to 10.00 (working back gives 0.00). Each
-// subtracts to 12.00, 12.00 and 14.00, in either order, again after adding a second time.
+// 37: own ash 14 with no own volume beside 100 t at 10 adds to 10.00 (working back gives 0.00); row 38:
+// own ash 14 beside its crossed volume, 100 t at 10 and 300 t at 20 adds to 7000 / 400 = 17.50. Each
+// subtracts to 12.00, 12.00, 14.00 and 14.00, in either order, again after adding a second time.
 TEST(WeightedQuality, SubtractingGivesBackTheTypedQualityExactly) {
     pelt::test::TempDir dir;
     test::BranchFolder org(dir / "org");
@@ -201,6 +215,7 @@ TEST(WeightedQuality, SubtractingGivesBackTheTypedQualityExactly) {
         {35, "50", "12", {"100", "300"}, {"10", "20"}, "16.89"},
         {36, "1", "12", {"1000", "0"}, {"10", "0"}, "10.00"},
         {37, "0", "14", {"100", "0"}, {"10", "0"}, "10.00"},
+        {38, "-1", "14", {"100", "300"}, {"10", "20"}, "17.50"},
     };
     std::vector<framework::consolidation::OrgLink> subs;
     for (const auto& c : cases) put(org.db(), c.nstr, c.ownVolume, c.ownAsh);

@@ -17,12 +17,13 @@ namespace {
 
 constexpr int kFontSize = 8;
 
+// The period's sums by row code; a crossed month adds nothing.
 RowSums sumsOf(const std::vector<LabourSourceRow>& rows) {
     RowSums sums;
     for (const auto& row : rows) {
         auto& [plan, fakt] = sums[row.nstr];
-        plan += row.plan;
-        fakt += row.fakt;
+        if (!row.plan.isCross()) plan += row.plan;
+        if (!row.fakt.isCross()) fakt += row.fakt;
     }
     return sums;
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "framework/consolidation/combine_rule.h"
+#include "framework/consolidation/dated_mean.h"
 #include "platform/db/container.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/transaction.h"
@@ -100,8 +101,9 @@ void recomputeFromSums(db::Container& branch, text::Date date, std::map<int, Pla
     }
 }
 
-// The period's lines, as the report's grid keeps them, summed per row code; the computed rows computed
-// again from the sums.
+// The period's lines, as the report's grid keeps them, summed per row code, a distance weighted over the
+// dates by its volume; the computed rows computed again from the sums. A crossed value adds nothing; a
+// value crossed on every date stays crossed.
 std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod& period) {
     const auto book = rowsByKey(db::Table::stored(branch, "zatr_plan"), "pkey");
     const auto factories = rowsByKey(db::Table::stored(branch, "factory"), "id");
@@ -112,9 +114,10 @@ std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod
     std::map<std::pair<std::string, int>, std::array<db::Decimal, 3>> onDate;
     for (const auto& value : stored)
         for (std::size_t i = 0; i < 3; ++i)
-            onDate[{std::string(value["datvz"].date()), rowNumber(value)}][i] +=
-                value["n" + std::to_string(i + 1)].decimal();
-    std::map<int, std::array<framework::consolidation::WeightedMean, 3>> weighted;
+            if (const auto n = value["n" + std::to_string(i + 1)].decimal(); !n.isCross())
+                onDate[{std::string(value["datvz"].date()), rowNumber(value)}][i] += n;
+    std::map<int, std::array<framework::consolidation::TotalOverDates, 3>> totals;
+    std::map<int, std::array<framework::consolidation::WeightedOverDates, 3>> weighted;
     for (const auto& value : stored) {
         PlannedPrintRow row;
         if (const auto line = book.find(value["zatr_plan_id"].text()); line != book.end()) {
@@ -136,17 +139,20 @@ std::vector<PlannedPrintRow> periodRows(db::Container& branch, const PrintPeriod
         }
         row.isSum = value["is_sum"].logical();
         row.pkey = value["pkey"].text();
-        auto [at, fresh] = rows.try_emplace(row.nstr, row);
+        rows.try_emplace(row.nstr, row);
         firstOfCode.try_emplace(row.nstr, value);
-        for (std::size_t i = 0; i < 3; ++i) at->second.n[i] += value["n" + std::to_string(i + 1)].decimal();
+        const std::string date(value["datvz"].date());
+        for (std::size_t i = 0; i < 3; ++i)
+            totals[row.nstr][i].add(date, value["n" + std::to_string(i + 1)].decimal());
         const auto rule = framework::consolidation::ruleOf(plannedCostRules(), row.nstr);
         if (rule.how != framework::consolidation::Combine::WeightedBy) continue;
-        const auto volume = onDate[{std::string(value["datvz"].date()), rule.weight}];
+        const auto volume = onDate[{date, rule.weight}];
         for (std::size_t i = 0; i < 3; ++i)
-            weighted[row.nstr][i].add(value["n" + std::to_string(i + 1)].decimal(), volume[i]);
+            weighted[row.nstr][i].add(date, value["n" + std::to_string(i + 1)].decimal(), volume[i]);
     }
-    for (const auto& [code, means] : weighted)
-        for (std::size_t i = 0; i < 3; ++i) rows.at(code).n[i] = means[i].mean(3);
+    for (auto& [code, row] : rows)
+        for (std::size_t i = 0; i < 3; ++i)
+            row.n[i] = weighted.contains(code) ? weighted.at(code)[i].mean(3) : totals.at(code)[i].sum();
     if (!rows.empty()) recomputeFromSums(branch, period.last, rows, firstOfCode);
     std::vector<PlannedPrintRow> ordered;
     for (auto& [code, row] : rows) ordered.push_back(std::move(row));

@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
 
 #include "framework/consolidation/combine_rule.h"
@@ -115,9 +114,9 @@ struct DatedRow {
 
 // The period's rows, one per book row number, each value combined over the dates as its row's rule says
 // and the book's formulas run again over the results; rows of one number on one date (two book rows of
-// the number) add, but a weighted price, whose rows share the date's tonnes. Rows carry the book's
-// formulas and last year's facts from `lastYear` (row number → the report figure and share of the year
-// before).
+// the number) add, but a weighted price, whose rows share the date's tonnes. A crossed value adds nothing
+// and counts no date; a value crossed on every date stays crossed. Rows carry the book's formulas and
+// last year's facts from `lastYear` (row number → the report figure and share of the year before).
 std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& period,
                                    const std::map<int, std::pair<db::Decimal, db::Decimal>>& lastYear) {
     auto values = db::Table::stored(branch, "tep_zvit");
@@ -146,7 +145,7 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
         if (!column.formula.empty()) fields.emplace_back(column.formula);
     const auto layout = std::make_shared<const db::Layout>("tep_zvit", std::move(fields));
     std::map<int, db::Record> sums;
-    std::map<int, std::set<std::string>> dates;
+    std::map<std::pair<int, std::string_view>, framework::consolidation::TotalOverDates> totals;
     std::map<std::pair<int, std::string_view>, framework::consolidation::WeightedOverDates> means;
     for (const auto& [date, nstr, row, line] : dated) {
         auto [at, fresh] = sums.try_emplace(nstr, layout);
@@ -166,12 +165,11 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
                 sum["fpyt_vaga"] = facts->second.second;
             }
         }
-        dates[nstr].insert(date);
         const auto rule = framework::consolidation::ruleOf(kIndicatorRows, nstr);
         for (const auto& column : kIndicatorColumns) {
             if (column.formula.empty()) continue;
             const auto value = (*row)[column.value].decimal();
-            sum[column.value] = sum[column.value].decimal() + value;
+            totals[{nstr, column.value}].add(date, value);
             if (rule.how == Combine::WeightedBy)
                 means[{nstr, column.value}].add(date, value, onDate(date, rule.weight, column.value));
         }
@@ -181,12 +179,13 @@ std::vector<db::Record> periodRows(db::Container& branch, const PrintPeriod& per
         const auto rule = framework::consolidation::ruleOf(kIndicatorRows, nstr);
         for (const auto& column : kIndicatorColumns) {
             if (column.formula.empty()) continue;
+            const auto& total = totals[{nstr, column.value}];
             if (rule.how == Combine::WeightedBy)
                 row[column.value] = means[{nstr, column.value}].mean(2);
             else if (rule.how == Combine::MeanOverDates)
-                row[column.value] =
-                    db::Decimal::divide(row[column.value].decimal(),
-                                        db::Decimal(static_cast<std::int64_t>(dates[nstr].size())), 2);
+                row[column.value] = total.mean(2);
+            else
+                row[column.value] = total.sum();
         }
         rows.push_back(std::move(row));
     }
