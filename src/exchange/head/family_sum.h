@@ -1,9 +1,9 @@
 #pragma once
 // Summing the subordinates' report families up the tree: for one report table, the rows of one report date
-// of the current organisation and then of every ancestor are rebuilt from their direct subordinates' rows,
-// all levels in one transaction. The members differ only in data: which rows each group gets (a zachto
-// column, bal_spr, an annual row book, fixed rows, one row a group or a row number, or plain copies), the
-// fields that form the groups and the field that matches a subordinate row to a built row.
+// of the current organisation and then of every ancestor are rebuilt from their own figures and their
+// direct subordinates' rows, all levels in one transaction. The members differ only in data: which rows each
+// group gets (a zachto column, bal_spr, an annual row book, fixed rows, one row a group or a row number, or
+// plain copies), the fields that form the groups and the field that matches a subordinate row to a built row.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,10 +51,6 @@ const SumMember* memberFor(std::string_view table);
 // Amount cells of a table: numeric of width 10 or more but nstr; for balance, width 16 exactly.
 std::vector<std::string> amountCells(const db::TableDecl& decl);
 
-// The adding rule: a crossed cell on either side adds nothing (a crossed parent cell stays crossed),
-// otherwise the cells add.
-db::Decimal addCell(const db::Decimal& parent, const db::Decimal& subordinate);
-
 struct WalkSetup {
     const framework::consolidation::OrgTree& tree;
     text::Date reportDate;
@@ -65,9 +61,18 @@ struct WalkSetup {
     std::vector<db::Record> sharedRows = {};
 };
 
-// Rebuilds `member.table` of the current organisation and every ancestor; gives the levels rebuilt.
-// Throws (nothing written) when a level's or subordinate's database cannot be read or written, and
-// ConsolidationError naming the subordinate, row and field of a sum wider than its field.
-int sumUpTheTree(const WalkSetup& setup, const SumMember& member);
+struct FamilySumResult {
+    int levels = 0;  // rebuilt
+    // The children's rows no built row of their group took (the consolidation's message); empty: none.
+    std::string unplaced;
+};
+
+// Rebuilds `member.table` of the current organisation and every ancestor by the framework's carry-up
+// from the current organisation: each level's own figures plus its children's, adding as adding does (a
+// crossed cell on either side adds nothing, an own crossed cell stays crossed), each level starting from
+// the member's built rows for every group among its rows. Throws (nothing written) when a level's or
+// subordinate's database cannot be read or written, and ConsolidationError naming the subordinate, row and
+// field of a sum wider than its field.
+FamilySumResult sumUpTheTree(const WalkSetup& setup, const SumMember& member);
 
 }  // namespace pelt::exchange::head

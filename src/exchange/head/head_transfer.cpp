@@ -108,6 +108,15 @@ int takeHeadersAndLines(db::Container& db, const std::string& okpo, const File& 
     return transfer::appendHeadersAndLines(headers, lineTable, head, body, computer);
 }
 
+// The subordinates' rows are taken but the sums of the tree stopped: a rerun completes them.
+TransferError sumsLeft(const std::vector<std::string>& taken, const std::exception& error) {
+    return TransferError(fmt::format(
+        "Дані взято для: {}.\nАле суми за деревом не оновлено: {}\nЗапустіть приймання ще раз: воно "
+        "оновить суми, вже взяті рядки буде замінено тими самими.",
+        taken.empty() ? std::string("жодної організації") : fmt::format("{}", fmt::join(taken, ", ")),
+        error.what()));
+}
+
 }  // namespace
 
 std::vector<transfer::ChoiceBox> headChoiceBoxes() {
@@ -327,19 +336,20 @@ HeadTakeResult takeHead(const HeadTake& request, std::span<const TransferReport*
             const SumMember* member = memberFor(file.table);
             if (!member) continue;
             const auto computer = computerOf.contains(file.table) ? computerOf[file.table] : db::Decimal(0);
-            sumUpTheTree({.tree = request.tree,
-                          .reportDate = request.reportDate,
-                          .computer = computer,
-                          .currentReportDb = request.headReportDb,
-                          .sharedRows = std::move(sharedRows[file.table])},
-                         *member);
+            const FamilySumResult sum = sumUpTheTree({.tree = request.tree,
+                                                      .reportDate = request.reportDate,
+                                                      .computer = computer,
+                                                      .currentReportDb = request.headReportDb,
+                                                      .sharedRows = std::move(sharedRows[file.table])},
+                                                     *member);
+            if (!sum.unplaced.empty())
+                result.unplaced += fmt::format("{}{}\n{}", result.unplaced.empty() ? "" : "\n\n",
+                                               headTakeCaption(*file.report), sum.unplaced);
         }
     } catch (const db::DbError& error) {
-        throw TransferError(fmt::format(
-            "Дані взято для: {}.\nАле суми за деревом не оновлено: {}\nЗапустіть приймання ще раз: воно "
-            "оновить суми, вже взяті рядки буде замінено тими самими.",
-            taken.empty() ? std::string("жодної організації") : fmt::format("{}", fmt::join(taken, ", ")),
-            error.what()));
+        throw sumsLeft(taken, error);
+    } catch (const framework::consolidation::ConsolidationError& error) {
+        throw sumsLeft(taken, error);
     }
     record.done();
     return result;

@@ -53,6 +53,8 @@ struct HeadTakeResult {
     std::vector<std::string> refusals;
     // "Рядки, що не взяла жодна підпорядкована організація: ..." when rows carried a code no subordinate has.
     std::string untaken;
+    // The subordinates' rows the sums of the tree placed in no row, by report (the consolidation's message).
+    std::string unplaced;
     int rows = 0;
 };
 

@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include "framework/consolidation/brought_in.h"
+#include "framework/consolidation/folder_levels.h"
 #include "framework/consolidation/parent_cross_marks.h"
 #include "framework/consolidation/source_rows.h"
 #include "framework/report/cells.h"
 #include "platform/db/container.h"
 #include "platform/db/db_error.h"
+#include "platform/db/field_codec.h"
 #include "platform/db/rows_together.h"
 #include "platform/db/statement.h"
 #include "platform/db/transaction.h"
@@ -265,28 +267,55 @@ struct Level {
     report::CrossMarkRules rules;
 };
 
-std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const OpenReport& open) {
-    std::vector<OrgLink> chain = ancestorsOf(tree, orgs);
-    if (chain.size() > kMaxFilesPerTransaction)
+std::vector<Level> chainOf(const OrgTree& tree, const OrgDirectory& orgs, CarryFrom from) {
+    std::vector<Level> levels;
+    if (from == CarryFrom::CurrentOrg) {
+        for (FolderLevel& level : folderLevelsFrom(tree, orgs))
+            levels.push_back(
+                {.ancestor = std::move(level.org), .children = std::move(level.children), .rules = {}});
+        return levels;
+    }
+    for (OrgLink& ancestor : ancestorsOf(tree, orgs)) {
+        std::vector<OrgLink> children = orgs.childrenOf(ancestor.key);
+        levels.push_back({.ancestor = std::move(ancestor), .children = std::move(children), .rules = {}});
+    }
+    return levels;
+}
+
+std::vector<Level> levelsOf(const OrgTree& tree, const OrgDirectory& orgs, const OpenReport& open,
+                            CarryFrom from) {
+    std::vector<Level> levels = chainOf(tree, orgs, from);
+    if (levels.size() > kMaxFilesPerTransaction)
         throw ConsolidationError(fmt::format(
             "Над організацією «{}» {} рівнів, а за один раз можна перерахувати не більше {}. Підсумки не "
             "перенесено, жодних змін не внесено.",
-            orgs.nameOf(tree.currentOrg), chain.size(), kMaxFilesPerTransaction));
-    std::vector<Level> levels;
-    for (OrgLink& ancestor : chain) {
-        if (!fs::exists(ancestor.reportDb))
-            failFor(ancestor, fmt::format("не знайдено базу даних звітів «{}»", ancestor.reportDb.string()));
-        Level level{.ancestor = std::move(ancestor), .children = {}, .rules = {}};
-        level.children = orgs.childrenOf(level.ancestor.key);
-        requireOwnFolders(level.children, level.ancestor);
+            orgs.nameOf(tree.currentOrg), levels.size(), kMaxFilesPerTransaction));
+    for (Level& level : levels) {
+        if (!fs::exists(level.ancestor.reportDb))
+            failFor(level.ancestor,
+                    fmt::format("не знайдено базу даних звітів «{}»", level.ancestor.reportDb.string()));
+        if (from == CarryFrom::Parent) requireOwnFolders(level.children, level.ancestor);
         requireOwnDatabases(
             level.children, [](const OrgLink& child) { return child.reportDb; },
             "Підсумки не перенесено, жодних змін не внесено.");
         if (open.l_corr_for_x)
             level.rules = crossMarkRulesOf(level.ancestor, open.report.decl().name, kNothingWritten);
-        levels.push_back(std::move(level));
     }
     return levels;
+}
+
+// The shared rows of `open` placed as rows of `org`, read in `target`'s layout.
+void placeShared(const OpenReport& open, const db::Table& target, const OrgLink& org,
+                 RowPlacement& placement) {
+    if (open.sharedRows.empty()) return;
+    placement.beginSource(target, org);
+    for (const db::Record& shared : open.sharedRows) {
+        db::Record row = target.blank();
+        for (std::size_t i = 0; i < shared.size(); ++i)
+            if (const auto at = row.layout().find(shared.nameAt(i)))
+                row.at(*at) = db::storedValueOf(shared.at(i), target.decl().fields[*at], target.scope());
+        placement.place(row);
+    }
 }
 
 }  // namespace
@@ -400,10 +429,11 @@ ConsolidationResult do_sum_uorg(const std::vector<OrgLink>& subordinates, OpenRe
     return sumSubordinates(subordinates, open, hook, op);
 }
 
-ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook) {
+ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook,
+                                   CarryFrom from) {
     ConsolidationResult result;
     const OrgDirectory orgs(tree);
-    const std::vector<Level> levels = levelsOf(tree, orgs, open);
+    const std::vector<Level> levels = levelsOf(tree, orgs, open, from);
     if (levels.empty()) return result;
     std::vector<OrgLink> chain;
     for (const Level& level : levels) chain.push_back(level.ancestor);
@@ -460,11 +490,14 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             if (makesKeyRows(carry))
                 placement.makeMissingRows(
                     [&](const db::Record& child) { return rowsOf.keyRow(target, child); });
+            if (open.startingRowsFor)
+                placement.makeStartingRows(
+                    [&](const db::Record& row) { return open.startingRowsFor(target, row); });
             placement.appendAs(true, lastNumber(own, carry));
             if (isList(carry)) setSum(target, own, true);
             const std::vector<OrgLink>& children = levels[level].children;
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                if (it->key == tree.currentOrg)
+                if (from == CarryFrom::Parent && it->key == tree.currentOrg)
                     placeOwn(*it, open, read, placement);
                 else if (level > 0 && it->key == levels[level - 1].ancestor.key && handed)
                     placeWritten(targets[level - 1], *handed, *it, open, read, placement);
@@ -473,6 +506,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                 else
                     placeOrg(*it, open, read, placement);
             }
+            if (level == 0 && from == CarryFrom::CurrentOrg) placeShared(open, target, ancestor, placement);
             std::vector<db::Record> broughtRows;
             if (brought) broughtRows = addOwnPart(placement, target, ancestor, own, open, carry);
             const bool below = rebuilt && level + 1 < levels.size();
@@ -490,6 +524,7 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
                                     placement.otherKekv().end());
         }
         tx.commit();
+        result.levels = static_cast<int>(levels.size());
     } catch (const db::DbError& e) {
         std::string names;
         for (const OrgLink& org : chain) names += fmt::format("{}«{}»", names.empty() ? "" : ", ", org.name);

@@ -49,6 +49,11 @@ using SourceFileHook = std::function<std::filesystem::path(const OrgLink& org)>;
 using MissingRowHook = std::function<db::Record(const db::Record& source)>;
 // The merge of one subordinate's rows, where it depends on the subordinate.
 using OrgMergeHook = std::function<RowHook(const OrgLink& org)>;
+// The carry-up: the rows `target` (a level's table) starts from for `row` (a child's or the level's own)
+// whose key none of its rows holds yet, in its layout, every amount at 0 and is_sum set: the rows of that
+// row's group from the level's books, none for a group made already.
+using StartingRowsHook =
+    std::function<std::vector<db::Record>(const db::Table& target, const db::Record& row)>;
 
 // The open report of the window.
 struct OpenReport {
@@ -79,10 +84,23 @@ struct OpenReport {
     // Adding and subtracting: a subordinate's row goes into every report row of its key that takes it (a
     // report whose row numbers repeat); unset: into the first.
     bool intoEveryRow = false;
+    // The carry-up: each level's starting rows come from this as the keys of its rows come, beside the row
+    // mode's.
+    StartingRowsHook startingRowsFor = {};
+    // The carry-up from the current organisation: rows of its children that work in its own folder, of the
+    // report's fields, which its database does not hold apart; its level adds them as a child's.
+    std::vector<db::Record> sharedRows = {};
+};
+
+// Where the carry-up starts.
+enum class CarryFrom {
+    Parent,      // the current organisation's report is the window's, added already
+    CurrentOrg,  // the current organisation is rebuilt first, then every ancestor (folderLevelsFrom)
 };
 
 struct ConsolidationResult {
     bool changed = false;  // false when there was nothing to read
+    int levels = 0;        // the carry-up: the levels rebuilt
     std::vector<UnmatchedRow> unmatched;
     // Rows not added because the report row of their number holds another KEKV.
     std::vector<KekvMismatch> otherKekv;
@@ -111,7 +129,10 @@ bool is_uorg_sum(const db::Table& report, const report::ReportCondition& conditi
 // children's: the ancestor's rows of the report are replaced by its starting rows with the children's rows
 // placed into them, then its own part (BroughtIn::ownOf) merged in, its crosses kept; an own row no
 // starting row takes stays a row of its own. is_sum set; then its cross marks and the form's totals. A list
-// keeps the ancestor's own rows and replaces only those that came from its children.
-ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook);
+// keeps the ancestor's own rows and replaces only those that came from its children. From the parent, a
+// child working in its parent's folder is refused; from the current organisation the levels are the
+// folders' owners, and such a child's children are added in its place, once.
+ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const RowHook& hook,
+                                   CarryFrom from = CarryFrom::Parent);
 
 }  // namespace pelt::framework::consolidation

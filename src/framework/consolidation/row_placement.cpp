@@ -106,7 +106,7 @@ void RowPlacement::beginSource(const db::Table& source, const OrgLink& org) {
 void RowPlacement::beginSummed(const db::Table& source) {
     summed_.reset();
     const auto* merge = merge_.target<SummedCells>();
-    if (merge == nullptr || keys_ || make_ || codeAt_ || everyRow_) return;
+    if (merge == nullptr || keys_ || make_ || start_ || codeAt_ || everyRow_ || !leftOut_.empty()) return;
     const auto keyAt = sourceKey_->onlyField();
     const auto mergeKeyAt = merge->sourceKey.onlyField();
     const auto mergeTargetKeyAt = merge->targetKey.onlyField();
@@ -405,8 +405,7 @@ void RowPlacement::place(const db::Record& row) {
 }
 
 bool RowPlacement::leftOut(std::int64_t nstr) const {
-    return (carry_.leftOutFrom != 0 && nstrAt_ && nstr >= carry_.leftOutFrom) ||
-           (isList(carry_) && leftOut_.contains(nstr));
+    return (carry_.leftOutFrom != 0 && nstrAt_ && nstr >= carry_.leftOutFrom) || leftOut_.contains(nstr);
 }
 
 void RowPlacement::merge(const db::Record& row) {
@@ -414,7 +413,12 @@ void RowPlacement::merge(const db::Record& row) {
     if (!key) return;
     refusedKekv_.reset();
     const std::int64_t kekv = kekvAt_ ? report::wholeOf(row.at(*kekvAt_)) : 0;
-    if (const Rows* found = findRows(*key)) {
+    const Rows* found = findRows(*key);
+    if (found == nullptr && start_) {
+        for (db::Record& made : start_(row)) add(std::move(made));
+        found = findRows(*key);
+    }
+    if (found != nullptr) {
         if (const std::int64_t code = codeOf(row); code != 0) {
             if (mergeCoded(Rows(*found), row, kekv, code)) return;
         } else {

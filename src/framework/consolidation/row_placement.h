@@ -54,6 +54,11 @@ public:
 
     // Merge: a row whose key no row holds gets the row `make` gives for it, then merges into it.
     void makeMissingRows(std::function<db::Record(const db::Record&)> make) { make_ = std::move(make); }
+    // Merge: a row whose key no row holds first brings the rows `start` gives for it (its group's starting
+    // rows, none for a group made already); it then merges into the one of its key, else is listed.
+    void makeStartingRows(std::function<std::vector<db::Record>(const db::Record&)> start) {
+        start_ = std::move(start);
+    }
     // Merge: a row without a code kept apart goes into every row of its key that takes it, not the first
     // alone. Set before the first source.
     void mergeIntoEveryRow() { everyRow_ = true; }
@@ -187,6 +192,7 @@ private:
     std::unordered_map<std::string, Rows> byText_;
     std::set<std::int64_t> leftOut_;
     std::function<db::Record(const db::Record&)> make_;
+    std::function<std::vector<db::Record>(const db::Record&)> start_;
     bool everyRow_ = false;
     bool appendedSum_ = true;
     std::int64_t lastNumber_ = 0;

@@ -41,7 +41,7 @@ struct CarryUp {
     // Rebuild, and Merge with a seed: a child's row of a key the starting rows lack gets a row of its
     // own, as Merge without a seed always does.
     bool rowsForNewKeys = false;
-    // Append and Copy: row numbers of the children that are not carried (total rows the totals make).
+    // Row numbers of the children that are not carried (total rows the totals make).
     std::vector<std::int64_t> leftOut = {};
     // Row numbers from here on are rows the totals make after the report's rows; no policy carries
     // them (0: none).

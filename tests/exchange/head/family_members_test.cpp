@@ -65,7 +65,8 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
     const stdfs::path mng = shell::reportDatabaseOf(at.data() / "econ" / "mng");
 
     const MemberCase cases[] = {
-        // One row a group of num; total rows take no part; a crossed cell adds nothing.
+        // One row a group of num; total rows take no part; a crossed cell adds nothing; econ's own 1000 stays
+        // beside the 10 + 5 its children bring.
         {"form_dod3y",
          {{{"num", "A"}, {"nstr", 1}, {"sum_z", db::Decimal(10)}},
           {{"num", "A"}, {"nstr", 9999}, {"sum_z", db::Decimal(100)}}},
@@ -73,7 +74,7 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
           {{"num", "B"}, {"nstr", 1}, {"sum_z", db::Decimal(-1)}}},
          {{{"num", "A"}, {"nstr", 1}, {"sum_z", db::Decimal(1000)}}},
          {"nstr", "num", "sum_z", "is_sum"},
-         {"1 A 15.00 T", "2 B 0.00 T"}},
+         {"1 A 1015.00 T", "2 B 0.00 T"}},
         // Copies: econ's rows of the take's computer give way, other computers' rows stay; totals are not
         // copied; the copies are numbered in union order.
         {"form_dod4y",
@@ -99,14 +100,14 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
          {},
          {"nstr", "kpk", "kekv", "c1"},
          {"1 1101 3210 5.00", "2 1102 2210 10.00"}},
-        // One row per row number the subordinates have.
+        // One row per row number the subordinates have; econ's own 50 stays beside 2 + 3.
         {"dod_38",
          {{{"nstr", 1}, {"m_k", 1}, {"kekv", 2111}, {"sum_fakt", db::Decimal(2)}}},
          {{{"nstr", 1}, {"m_k", 1}, {"kekv", 2111}, {"sum_fakt", db::Decimal(3)}},
           {{"nstr", 2}, {"m_k", 1}, {"kekv", 2120}, {"sum_fakt", db::Decimal(1)}}},
          {{{"nstr", 1}, {"m_k", 1}, {"kekv", 2111}, {"sum_fakt", db::Decimal(50)}}},
          {"nstr", "kekv", "sum_fakt"},
-         {"1 2111 5.00", "2 2120 1.00"}},
+         {"1 2111 55.00", "2 2120 1.00"}},
     };
     for (const MemberCase& c : cases) {
         addRows(fin, c.table, c.fin);
@@ -117,7 +118,7 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
         db::Container system(at.systemDb());
         const framework::consolidation::OrgTree tree{system, at.data(), at.keyOf(""), at.keyOf("econ")};
         const WalkSetup setup{tree, {2011, 3, 31}, kComputer, econ};
-        EXPECT_EQ(sumUpTheTree(setup, *member), 2) << c.table;
+        EXPECT_EQ(sumUpTheTree(setup, *member).levels, 2) << c.table;
         EXPECT_EQ(rowsOf(econ, c.table, c.shown), c.expected) << c.table;
         const auto root = rowsOf(shell::reportDatabaseOf(at.data()), c.table, c.shown);
         sumUpTheTree(setup, *member);

@@ -89,7 +89,7 @@ TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
     addForm2(sender.reportDb("mng"), 2, -1);
     addForm2(sender.reportDb("mng"), 1, 99, 2);  // monthly: not sent with the quarter
     for (const char* level : {"", "econ"}) numberZachto(receiver.reportDb(level));
-    addForm2(receiver.reportDb(""), 1, 1000, 1, 3);  // the root's own rows of the date are rebuilt
+    addForm2(receiver.reportDb(""), 1, 1000, 1, 3);  // the root's own figure stays beside the sum
 
     stdfs::create_directories(dir / "t");
     const auto files = sendQuarter(sender, dir / "t", {transfer::findReport("Форма 2")});
@@ -111,7 +111,7 @@ TEST(HeadTransfer, RowsGoToTheSubordinatesByCodeAndAreSummedToTheRoot) {
     EXPECT_EQ(total(receiver.reportDb("econ"), 1), db::Decimal(40));
     // The subordinates are read last to first: mng's cross mark sets the cell to 0, then fin's 5 adds.
     EXPECT_EQ(total(receiver.reportDb("econ"), 2), db::Decimal(5));
-    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(40));
+    EXPECT_EQ(total(receiver.reportDb(""), 1), db::Decimal(1000 + 40));
     EXPECT_EQ(total(receiver.reportDb(""), 2), db::Decimal(5));
 }
 
@@ -312,7 +312,7 @@ TEST(HeadTransfer, ATakeStoppedByALockedDatabaseNamesWhatWasTakenAndARerunComple
 TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
     app::registerAllReportTables();
     // econ has fin (10), mng (30) and a child in econ's own folder, which has a child "sub" (5) with a folder
-    // of its own. econ's own rows of the date are rebuilt: 10 + 30 + 5, whoever sums.
+    // of its own. econ keeps its own 1000 beside 10 + 30 + 5, whoever sums.
     for (const char* current : {"econ", "shared"}) {
         test::TempDir dir;
         Installation b(dir / "b");
@@ -328,8 +328,8 @@ TEST(FamilySum, AChildInItsParentsFolderIsThatFoldersDataCountedOnce) {
         addForm2(head.reportDb("sub"), 1, 5);
         addForm2(head.reportDb("econ"), 1, 1000);
         sumUpTheTree({head.tree, {2011, 3, 31}, db::Decimal(0), head.reportDb("econ")}, *memberFor("form2"));
-        EXPECT_EQ(total(head.reportDb("econ"), 1), db::Decimal(45)) << current;
-        EXPECT_EQ(total(head.reportDb(""), 1), db::Decimal(45)) << current;
+        EXPECT_EQ(total(head.reportDb("econ"), 1), db::Decimal(1045)) << current;
+        EXPECT_EQ(total(head.reportDb(""), 1), db::Decimal(1045)) << current;
         EXPECT_EQ(total(head.reportDb("sub"), 1), db::Decimal(5)) << current;
     }
 }
@@ -457,19 +457,89 @@ TEST(HeadTransfer, AMissingFileIsNamedByTheHeadTakesCaption) {
     }
 }
 
-TEST(FamilySum, TheAddingRuleAndTheDispatchTable) {
-    struct Case {
-        std::vector<int> cells;
-        int expected;
-    };
-    // A crossed subordinate cell adds nothing, in either order.
-    for (const Case& c : {Case{{100, -1, 50}, 150}, Case{{-1, 5}, 5}, Case{{3, 4}, 7}, Case{{10, -1}, 10},
-                          Case{{-1, 10}, 10}}) {
-        db::Decimal parent(0);
-        for (int cell : c.cells) parent = addCell(parent, db::Decimal(cell));
-        EXPECT_EQ(parent, db::Decimal(c.expected));
+// A row of form 2 of the quarter, KEKV 2111, with the cells given.
+void addKekvRow(const stdfs::path& db, int nstr, db::FieldValues cells) {
+    const db::FieldValues head = {{"datvz", db::DateText{"2011-03-31"}},
+                                  {"m_k", 1},
+                                  {"kpk", 7},
+                                  {"p_adi_tp", 1},
+                                  {"nstr", nstr},
+                                  {"kekv", 2111}};
+    cells.insert(cells.end(), head.begin(), head.end());
+    db::Container c(db);
+    db::Table::stored(c, "form2").insert(cells);
+}
+
+db::Decimal cellOf(const stdfs::path& db, const char* field) {
+    db::Container c(db, db::OpenMode::ReadOnly);
+    return db::Table::stored(c, "form2").sum(field, {.where = "nstr = 1 AND datvz = '2011-03-31'"});
+}
+
+// Rows 1 and 2 of form 2, row 1 of KEKV 2111.
+void numberKekvZachto(const stdfs::path& db) {
+    numberZachto(db);
+    db::Container c(db);
+    auto zachto = db::Table::stored(c, "zachto");
+    for (const auto& row : zachto.fetch({.where = "rad2k = 1"}))
+        zachto.update(row.recno(), db::FieldValues{{"kekv", 2111}});
+}
+
+// econ typed 7.00 in sum_kas of its KEKV 2111 row and the root 5.00; fin sends 10.00 and mng 0.33. A take
+// keeps what each level typed beside what its children bring, however often it runs, and a crossed cell
+// adds nothing whichever subordinate is read first.
+TEST(FamilySum, ATakeKeepsTheFiguresTypedAtTheCurrentOrganisationAndItsAncestors) {
+    app::registerAllReportTables();
+    const db::Decimal cross(-1);
+    const auto cents = [](int c) { return db::Decimal::fromMantissa(c, 2); };
+    for (const bool crossAtFin : {true, false}) {
+        SCOPED_TRACE(crossAtFin);
+        test::TempDir dir;
+        Installation a(dir / "a"), b(dir / "b");
+        Head sender{a}, receiver{b};
+        // sum_fak: one subordinate crossed, the other 4.00; sum_fin: fin 3.00 into econ's own cross.
+        addKekvRow(sender.reportDb("fin"), 1,
+                   {{"sum_kas", cents(1000)},
+                    {"sum_fak", crossAtFin ? cross : cents(400)},
+                    {"sum_fin", cents(300)}});
+        addKekvRow(sender.reportDb("mng"), 1,
+                   {{"sum_kas", cents(33)}, {"sum_fak", crossAtFin ? cents(400) : cross}});
+        addKekvRow(sender.reportDb("mng"), 5, {{"sum_kas", cents(200)}});  // no row 5 in the books
+        for (const char* level : {"", "econ"}) numberKekvZachto(receiver.reportDb(level));
+        addKekvRow(receiver.reportDb("econ"), 1, {{"sum_kas", cents(700)}, {"sum_fin", cross}});
+        addKekvRow(receiver.reportDb(""), 1, {{"sum_kas", cents(500)}});
+        stdfs::create_directories(dir / "t");
+        sendQuarter(sender, dir / "t", {transfer::findReport("Форма 2")});
+        const auto take = [&] {
+            return takeHead({receiver.tree, dir / "t", {2011, 3, 31}, receiver.reportDb("econ")},
+                            std::vector{transfer::findReport("Форма 2")});
+        };
+        const std::string unplaced =
+            "Форма 2\nРядки підзвітних організацій, яких немає у звіті (не додано):\n"
+            "Кафедра менеджменту: рядок 5, КЕКВ 2111";
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(take().unplaced, unplaced);
+            EXPECT_EQ(cellOf(receiver.reportDb("econ"), "sum_kas"), cents(1733));  // 7.00 + 10.00 + 0.33
+            EXPECT_EQ(cellOf(receiver.reportDb(""), "sum_kas"), cents(2233));      // 5.00 + 17.33
+            EXPECT_EQ(cellOf(receiver.reportDb("econ"), "sum_fak"), cents(400));
+            EXPECT_EQ(cellOf(receiver.reportDb(""), "sum_fak"), cents(400));
+            EXPECT_EQ(cellOf(receiver.reportDb("econ"), "sum_fin"), cross);
+            EXPECT_EQ(cellOf(receiver.reportDb(""), "sum_fin"), cents(0));
+        }
+        // econ's user makes its own figure 8.00: 18.33 stored; the next take keeps it.
+        {
+            db::Container c(receiver.reportDb("econ"));
+            auto form2 = db::Table::stored(c, "form2");
+            for (const auto& row : form2.fetch({.where = "nstr = 1 AND datvz = '2011-03-31'"}))
+                form2.update(row.recno(), db::FieldValues{{"sum_kas", cents(1833)}});
+        }
+        take();
+        EXPECT_EQ(cellOf(receiver.reportDb("econ"), "sum_kas"), cents(1833));  // 8.00 + 10.33
+        EXPECT_EQ(cellOf(receiver.reportDb(""), "sum_kas"), cents(2333));      // 5.00 + 18.33
     }
-    EXPECT_EQ(addCell(db::Decimal(-1), db::Decimal(5)), db::Decimal(-1));
+}
+
+TEST(FamilySum, TheDispatchTableAndTheAmountCells) {
     ASSERT_NE(memberFor("form_dod14y_2"), nullptr);
     EXPECT_EQ(memberFor("form_dod14y_2")->nstrAbove, 500);
     EXPECT_EQ(memberFor("dod_34")->fixed.size(), 28u);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -514,6 +515,59 @@ TEST_F(Consolidation, ASubordinateInItsParentsFolderIsCountedOnceByAddingAndStop
     };
     stops([&] { carryFrom("A1"); }, "carrying from A1");
     stops([&] { carryFrom("A3"); }, "carrying from A3");
+}
+
+// The carry-up from A itself: A's own figures beside A1's, A2's and those of A31, whose parent A3 works in
+// A's folder (counted once, as A's child); every level starts from the hook's rows 1-3; A1's row 4 has
+// none and is listed; A2's total row 9 is not carried. Whichever child is read first, however often.
+TEST_F(Consolidation, CarryingUpFromTheCurrentOrganisationRebuildsItFirstAndCountsAFolderSharersChildOnce) {
+    fillA();
+    addSharingOrg("A3", "A");
+    addOrg("A31", "A3", "a31");
+    row("A31", 1, 2110, "0.33", "0");
+    row("A1", 4, 2800, "50", "0");
+    row("A2", 9, 0, "1000", "1000");
+    std::set<std::string> started;
+    const auto starting = [&](const db::Table& target, const db::Record&) {
+        std::vector<db::Record> rows;
+        if (!started.insert(target.schema()).second) return rows;
+        for (const auto [nstr, kekv] : {std::pair{1, 2110}, {2, 2111}, {3, 2112}}) {
+            db::Record& made = rows.emplace_back(target.blank());
+            for (const auto& [field, value] : db::FieldValues{{"datvz", kDate},
+                                                              {"kpk", kKpk},
+                                                              {"p_adi_tp", 1},
+                                                              {"nstr", nstr},
+                                                              {"kekv", kekv},
+                                                              {"s1", db::Decimal(0)},
+                                                              {"s2", db::Decimal(0)},
+                                                              {"is_sum", true}})
+                made[field] = value;
+        }
+        return rows;
+    };
+    // 1: 1.00 + 10.10 + 0.33, 0 + 5; 2: 2.00 + 20.20 + 0.05, A's own cross stays; 3: 3.00 + 300, 1.11.
+    const Snapshot expectedA = {
+        {1, {"11.43", "5.00", true}}, {2, {"22.25", "-1.00", true}}, {3, {"303.00", "1.11", true}}};
+    // A's crossed cell adds nothing into R's.
+    const Snapshot expectedR = {
+        {1, {"11.43", "5.00", true}}, {2, {"22.25", "0.00", true}}, {3, {"303.00", "1.11", true}}};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        if (reversed) reverseChildren("A");
+        for (int pass = 0; pass < 2; ++pass) {
+            started.clear();
+            OpenReport open =
+                openAt("A", RowMode::SetByForm, report::CarryUp{.key = {"nstr"}, .leftOut = {9}});
+            open.startingRowsFor = starting;
+            const ConsolidationResult result = do_sum_org_all(treeAt("A"), open, hook, CarryFrom::CurrentOrg);
+            EXPECT_EQ(result.levels, 2);
+            EXPECT_EQ(
+                result.message(),
+                "Рядки підзвітних організацій, яких немає у звіті (не додано):\nA1: рядок 4, КЕКВ 2800");
+            EXPECT_EQ(snapshot("A"), expectedA) << "pass " << pass;
+            EXPECT_EQ(snapshot("R"), expectedR) << "pass " << pass;
+        }
+    }
 }
 
 // A3's folder setting names A1's folder: their one report would count twice (A's own 7, the shared 100 and

@@ -124,6 +124,8 @@ void PerebrosOrgWindow::take() {
         for (const auto& refusal : result.refusals)
             messages.show(shell::MessageIcon::Exclamation, "Увага!", refusal);
         if (!result.untaken.empty()) messages.show(shell::MessageIcon::Exclamation, "Увага!", result.untaken);
+        if (!result.unplaced.empty())
+            messages.show(shell::MessageIcon::Exclamation, "Увага!", result.unplaced);
     } catch (const std::exception& error) {
         messages.show(shell::MessageIcon::Exclamation, "Сообщение", error.what());
         return;
