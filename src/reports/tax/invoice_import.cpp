@@ -439,7 +439,9 @@ std::string heldKey(const std::string& date, std::string_view number, std::strin
 // were kept by date, number and counterparty. Typed rows are not held.
 struct HeldInvoices {
     std::set<std::string, std::less<>> postings;
-    std::map<std::string, std::int64_t> earlier;  // key -> record number
+    // Key -> record numbers in stored order; rows of one key (names told apart only by letter case) are
+    // each taken by one invoice.
+    std::multimap<std::string, std::int64_t> earlier;
 
     HeldInvoices(const db::Table& target, const TargetDecl& key) {
         for (const db::Record& r :
@@ -458,11 +460,12 @@ struct HeldInvoices {
     // Whether the register holds `v`; an earlier row it matches takes its posting from now on.
     bool holds(const ImportedInvoice& v, db::Table& target) {
         if (postings.contains(v.posting)) return true;
-        const auto row =
-            earlier.find(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber));
-        if (row == earlier.end()) return false;
+        const std::string key = heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber);
+        const auto row = earlier.lower_bound(key);
+        if (row == earlier.end() || row->first != key) return false;
         target.update(row->second, {{"posting", v.posting}});
         postings.insert(v.posting);
+        earlier.erase(row);
         return true;
     }
 };
