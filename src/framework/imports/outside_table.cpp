@@ -13,6 +13,7 @@
 #include "framework/report/cells.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/reader.h"
+#include "platform/dbf/value_decoding.h"
 #include "platform/dbf/written_date.h"
 #include "platform/text/app_conf.h"
 #include "platform/text/trim.h"
@@ -220,11 +221,10 @@ std::string DbfColumns::text(const dbf::Record& record, std::size_t field) const
 }
 
 std::string_view DbfColumns::storedText(const dbf::Record& record, std::size_t field) const {
-    // As text::trimBlanks after the bytes up to a zero byte; a field is short, so byte by byte.
+    // As text::trimBlanks after the bytes up to a zero byte; most of a field is the spaces that end it.
     const std::string_view bytes = record.bytes(field);
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t end = 0;
-    while (end < bytes.size() && bytes[end] != '\0') ++end;
+    std::size_t end = dbf::textLength(bytes.data(), bytes.size());
     std::size_t begin = 0;
     while (begin < end && blank(bytes[begin])) ++begin;
     while (end > begin && blank(bytes[end - 1])) --end;
@@ -240,7 +240,8 @@ std::optional<std::chrono::year_month_day> DbfColumns::date(const dbf::Record& r
     if (fields_.at(field).type == dbf::FieldType::Date) {
         const std::string_view bytes = record.bytes(field);
         if (std::chrono::year_month_day ymd; dbf::writtenDate(bytes, ymd)) return ymd;
-        if (bytes.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+        // Blank, as most of a posting's dates are: compared whole (a wider field is read below).
+        if (bytes == std::string_view("        ").substr(0, bytes.size())) return std::nullopt;
     }
     return dateOf(value(record, field));
 }
@@ -310,7 +311,7 @@ std::string trim(std::string_view s) { return std::string(text::trimBlanks(s)); 
 
 std::int64_t leadingNumber(std::string_view text) {
     std::int64_t n = 0;
-    for (char c : trim(text)) {
+    for (const char c : text::trimBlanks(text)) {
         if (c < '0' || c > '9' || n > (INT64_MAX - 9) / 10) break;
         n = n * 10 + (c - '0');
     }

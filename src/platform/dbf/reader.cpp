@@ -55,6 +55,15 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// Inline: every reading of a field of a record goes through it.
+inline const FieldPlan& Reader::plan(std::size_t index) const {
+    if (index >= plans_.size()) [[unlikely]]
+        noSuchField();
+    return plans_[index];
+}
+
+void Reader::noSuchField() { throw std::out_of_range("no such field"); }
+
 Reader::Reader(std::filesystem::path path, ReadOptions options)
     : path_(std::move(path)), options_(options), in_(regularTable(path_), std::ios::binary) {
     const std::uint64_t size = tableSize(path_);
@@ -148,8 +157,9 @@ bool Reader::next(Row& row) {
 RecordDecoding Reader::decoding() const { return {text_, memoText_, memo_.get()}; }
 
 void Reader::decodeField(const char* record, std::uint32_t number, std::size_t index, Value& out) const {
+    const FieldPlan& field = plan(index);
     try {
-        decodeValue(plans_[index], record, decoding(), out);
+        decodeValue(field, record, decoding(), out);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
@@ -157,10 +167,10 @@ void Reader::decodeField(const char* record, std::uint32_t number, std::size_t i
 
 std::optional<db::Decimal> Reader::decodeNumber(const char* record, std::uint32_t number,
                                                 std::size_t index) const {
-    const FieldPlan& plan = plans_[index];
-    if (plan.kind != FieldPlan::Kind::Number) throw std::logic_error("not a numeric field");
+    const FieldPlan& field = plans_[index];
+    if (field.kind != FieldPlan::Kind::Number) throw std::logic_error("not a numeric field");
     try {
-        return dbf::decodeNumber(plan, record, *text_);
+        return dbf::decodeNumber(field, record, *text_);
     } catch (const ValueError& e) {
         failField(number, index, e);
     }
@@ -170,18 +180,10 @@ void Reader::failField(std::uint32_t number, std::size_t index, const std::excep
     throw DbfError(path_, fmt::format("запис {}, поле {}: {}", number, fields_[index].name, e.what()));
 }
 
-std::string_view Reader::fieldBytes(const char* record, std::size_t index) const {
-    return plans_[index].bytes(record);
-}
-
 std::string_view Reader::rawField(std::size_t index) const {
-    return current_ ? fieldBytes(current_, checked(index)) : std::string_view();
+    return current_ ? plan(index).bytes(current_) : std::string_view();
 }
 
-std::size_t Reader::checked(std::size_t index) const {
-    if (index >= fields_.size()) throw std::out_of_range("no such field");
-    return index;
-}
 
 std::vector<char> Reader::readRest(std::uint32_t& first) {
     first = nextNumber_;
@@ -194,16 +196,18 @@ std::vector<char> Reader::readRest(std::uint32_t& first) {
     return bytes;
 }
 
-std::string_view Record::bytes(std::size_t field) const {
-    return reader_->fieldBytes(bytes_, reader_->checked(field));
+std::string_view Record::bytes(std::size_t field) const { return reader_->plan(field).bytes(bytes_); }
+
+std::optional<db::Decimal> Record::number(std::size_t field) const {
+    const FieldPlan& plan = reader_->plan(field);
+    if (std::int64_t m = 0;
+        plan.kind == FieldPlan::Kind::Number && plan.written.read(plan.bytes(bytes_).data(), m))
+        return db::Decimal::fromMantissa(m, plan.scale);
+    return reader_->decodeNumber(bytes_, number_, field);
 }
 
 void Record::decode(std::size_t field, Value& out) const {
-    reader_->decodeField(bytes_, number_, reader_->checked(field), out);
-}
-
-std::optional<db::Decimal> Record::number(std::size_t field) const {
-    return reader_->decodeNumber(bytes_, number_, reader_->checked(field));
+    reader_->decodeField(bytes_, number_, field, out);
 }
 
 Records::Records(std::unique_ptr<Reader> reader)

@@ -106,9 +106,9 @@ private:
     std::optional<db::Decimal> decodeNumber(const char* record, std::uint32_t number,
                                             std::size_t index) const;
     [[noreturn]] void failField(std::uint32_t number, std::size_t index, const std::exception& e) const;
-    std::string_view fieldBytes(const char* record, std::size_t index) const;
-    // `index` when the table has such a field; std::out_of_range otherwise.
-    std::size_t checked(std::size_t index) const;
+    // The plan of field `index`; std::out_of_range when the table has no such field.
+    const FieldPlan& plan(std::size_t index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] static void noSuchField();
     // The records not read yet, in one block after kRecordPadding bytes; `first` gets the number of the
     // first.
     std::vector<char> readRest(std::uint32_t& first);

@@ -53,8 +53,13 @@ unsigned lanesBetween(std::ptrdiff_t low, std::ptrdiff_t high) {
     return low <= 0 ? below : below & ~((1U << low) - 1);
 }
 
-// The length of a character field's text: up to its first zero byte, without the blanks that end it. The
-// field is read in blocks of 16 that end where it ends; the first may begin up to 15 bytes before it.
+#endif
+
+}  // namespace
+
+#if defined(__SSE2__)
+
+// The field is read in blocks of 16 that end where it ends; the first may begin up to 15 bytes before it.
 std::size_t textLength(const char* p, std::size_t width) {
     const char* const end = p + width;
     const std::size_t blocks = (width + 15) / 16;
@@ -87,6 +92,8 @@ std::size_t textLength(const char* p, std::size_t width) {
 }
 
 #endif
+
+namespace {
 
 void decodeText(std::string_view bytes, const ByteDecoder& text, Value& out) {
     bytes = bytes.substr(0, textLength(bytes.data(), bytes.size()));

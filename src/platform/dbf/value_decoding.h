@@ -50,6 +50,10 @@ void decodeValue(const FieldPlan& plan, const char* record, const RecordDecoding
 void decodeRecord(std::span<const FieldPlan> plans, const char* record, const RecordDecoding& with,
                   std::vector<Value>& values, std::size_t& at);
 
+// The length of a character field's text at `p`: up to its first zero byte, without the spaces that end
+// it. The 16 bytes before the field can be read.
+std::size_t textLength(const char* p, std::size_t width);
+
 // The number of a numeric (N or F) field, as decodeValue gives it; nullopt when the field is blank.
 std::optional<db::Decimal> decodeNumber(const FieldPlan& plan, const char* record, const ByteDecoder& text);
 

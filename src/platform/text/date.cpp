@@ -53,7 +53,18 @@ std::optional<Date> parseStorageDate(std::string_view text) {
 
 std::string toStorageText(Date date) {
     if (date.isEmpty()) return {};
-    return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+    const auto digits = [](char* at, int value, int count) {
+        for (int i = count; i-- > 0; value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    };
+    // Dates of the calendar's years, written straight; anything else as fmt pads it.
+    if (date.year < 0 || date.year > 9999 || date.month < 0 || date.month > 99 || date.day < 0 ||
+        date.day > 99)
+        return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+    std::string text = "0000-00-00";
+    digits(text.data(), date.year, 4);
+    digits(text.data() + 5, date.month, 2);
+    digits(text.data() + 8, date.day, 2);
+    return text;
 }
 
 std::optional<Date> parseDayMonthYear(std::string_view text) {

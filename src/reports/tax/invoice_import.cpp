@@ -8,14 +8,15 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 #include "framework/imports/accounting_tables.h"
 #include "framework/imports/first_index.h"
 #include "framework/imports/source_files.h"
+#include "framework/imports/text_ids.h"
 #include "platform/db/db_error.h"
 #include "platform/db/machine_order.h"
 #include "platform/db/transaction.h"
+#include "platform/dbf/byte_decoder.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/value_error.h"
 #include "platform/text/text_hash.h"
@@ -85,6 +86,43 @@ std::string kpTextOf(const im::DbfColumns& t, const dbf::Record& record, std::si
     return std::to_string(im::codeOf(t, record, field));
 }
 
+std::string textOf(const im::DbfColumns& t, const dbf::Record& record, std::size_t field) {
+    std::string text;
+    trimmedText(t, record, field, text);
+    return text;
+}
+
+// The texts a field's records hold, each known by its number. A character field is known by its stored
+// bytes without the blanks around them; a field of another type by the text `read` gives.
+class TextField {
+public:
+    using Read = std::string (*)(const im::DbfColumns&, const dbf::Record&, std::size_t);
+
+    TextField(const im::DbfColumns& t, std::size_t field, Read read)
+        : t_(t),
+          field_(field),
+          read_(t.fields()[field].type == dbf::FieldType::Character ? nullptr : read),
+          ids_(page()) {}
+
+    // What decodes the keys of the field's texts; none: a key is its text.
+    const dbf::ByteDecoder* page() const { return read_ ? nullptr : &dbf::ByteDecoder::of(t_.codePage()); }
+    // What the record's text is known by, valid until the next call.
+    std::string_view key(const dbf::Record& record) {
+        if (!read_) return t_.storedText(record, field_);
+        text_ = read_(t_, record, field_);
+        return text_;
+    }
+    std::uint32_t of(const dbf::Record& record) { return ids_.add(key(record)); }
+    const im::TextIds& ids() const { return ids_; }
+
+private:
+    const im::DbfColumns& t_;
+    std::size_t field_;
+    Read read_;
+    std::string text_;
+    im::TextIds ids_;
+};
+
 bool isVat(std::string_view what, std::span<const std::string_view> marks) {
     const std::string upper = db::keyText(what);
     return std::ranges::any_of(marks, [&](std::string_view m) { return upper.find(m) != std::string::npos; });
@@ -124,47 +162,52 @@ private:
     std::string account_, sub_, text_;
 };
 
-// A text of the postings, in their arena.
-struct TextAt {
-    std::uint32_t at = 0, size = 0;
-};
-
 // A posting of the side's operation dated in the range (by its date or its corrected date) and taken by
-// the account boxes.
+// the account boxes; its texts are numbers in the postings' texts.
 struct Posting {
     Date datanch, kDatanch, effective, secondDate;
-    TextAt number, what, kpos, autoMark, kind;
+    std::uint32_t number = 0, what = 0, kpos = 0, autoMark = 0, kind = 0;
     std::int64_t nch = 0, kNch = 0, typen = 0, vnalkredit = 0, razgraf = 0;
     bool collectDate = false;  // datanch or k_datav not empty
     db::Decimal summe;
 };
 
-// The postings with their texts.
+// The postings with the texts of their fields.
 struct Postings {
+    Postings(const im::DbfColumns& balans, const Fields& f)
+        : simvoli(balans, f.simvoli, textOf),
+          what(balans, f.what, textOf),
+          kpos(balans, f.kpos, kpTextOf),
+          kind(balans, f.zuzu, textOf),
+          autoMark(balans, f.autoMark, textOf),
+          numbers(simvoli.page()) {}
+
     std::vector<Posting> rows;
-    std::string arena;
-    std::string_view text(TextAt t) const { return std::string_view(arena).substr(t.at, t.size); }
-    TextAt add(std::string_view text) {
-        const TextAt t{static_cast<std::uint32_t>(arena.size()), static_cast<std::uint32_t>(text.size())};
-        arena += text;
-        return t;
-    }
+    TextField simvoli, what, kpos, kind, autoMark;
+    im::TextIds numbers;  // the series letters and the number
 };
 
 struct Counterparty {
     std::string name, taxNumber;
+    std::uint32_t identity = 0;  // the same for the same name and tax number
 };
 
 std::size_t mixed(std::size_t h, std::size_t v) {
     return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
 }
 
-Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields& f,
-                    const ImportRange& range) {
+// A hash of small numbers mixed, spread over all its bits.
+std::size_t spread(std::size_t h) {
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+void readPostings(const Side& side, const im::DbfColumns& balans, const Fields& f, const ImportRange& range,
+                  Postings& postings) {
     AccountFilter accounts(range);
-    Postings postings;
     postings.rows.reserve(balans.records().size());
-    std::string text;
+    std::string number;
     for (const dbf::Record record : balans.records()) {
         if (record.deleted() || balans.whole(record, f.op) != side.op) continue;
         Posting p;
@@ -181,25 +224,25 @@ Postings postingsOf(const Side& side, const im::DbfColumns& balans, const Fields
             p.secondDate = datanchv.isEmpty() ? kDatav : datanchv;
         p.nch = balans.whole(record, f.nch);
         p.kNch = balans.whole(record, f.kNch);
-        trimmedText(balans, record, f.simvoli, text);
+        // The digits are the same in every page: the letters' key and the digits are the number's key.
+        number = postings.simvoli.key(record);
         char digits[24];
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
-        p.number = postings.add(text);
-        trimmedText(balans, record, f.what, text);
-        p.what = postings.add(text);
-        p.kpos = postings.add(kpTextOf(balans, record, f.kpos));
+        number.append(digits,
+                      std::to_chars(digits, digits + sizeof digits, p.kNch != 0 ? p.kNch : p.nch).ptr);
+        p.number = postings.numbers.add(number);
+        p.what = postings.what.of(record);
+        p.kpos = postings.kpos.of(record);
         p.summe = balans.amount(record, f.summe);
         p.razgraf = balans.whole(record, f.razgraf);
         p.typen = balans.whole(record, f.typen);
-        trimmedText(balans, record, f.zuzu, text);
-        p.kind = postings.add(text);
-        trimmedText(balans, record, f.autoMark, text);
-        p.autoMark = postings.add(text);
+        p.kind = postings.kind.of(record);
+        p.autoMark = postings.autoMark.of(record);
         if (f.vnalkredit) p.vnalkredit = balans.whole(record, *f.vnalkredit);
         postings.rows.push_back(p);
     }
-    return postings;
 }
+
+std::int64_t dayNumber(const Date& d) { return (std::int64_t{d.year} * 100 + d.month) * 100 + d.day; }
 
 }  // namespace
 
@@ -229,8 +272,13 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
                    balans.at("ssdeb"),
                    which == InvoiceSide::Received ? std::optional(balans.at("vnalkredit")) : std::nullopt};
 
+    // Counterparties by their key; one of the same name and tax number as another has its identity.
     text::TextMap<Counterparty> counterparties;
     counterparties.reserve(pos.records().size());
+    im::TextIds identities;
+    const auto identityOf = [&](const Counterparty& c) {
+        return identities.add(std::to_string(c.name.size()) + ':' + c.name + c.taxNumber);
+    };
     {
         const std::size_t kpos = pos.at("kpos"), napos = pos.at("napos"), identif = pos.at("identif");
         Counterparty c;
@@ -240,13 +288,16 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
             if (counterparties.contains(key)) continue;
             trimmedText(pos, record, napos, c.name);
             trimmedText(pos, record, identif, c.taxNumber);
+            c.identity = identityOf(c);
             counterparties.emplace(std::move(key), c);
         }
     }
+    Counterparty none;
+    none.identity = identityOf(none);
 
-    const Postings postings = postingsOf(side, balans, f, range);
+    Postings postings(balans, f);
+    readPostings(side, balans, f, range, postings);
     const std::vector<Posting>& rows = postings.rows;
-    const auto text = [&](TextAt t) { return postings.text(t); };
 
     // Postings of one date, number, text and (received invoices) counterparty key: the first of them that
     // is collected takes the sums of all.
@@ -254,15 +305,21 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
     std::vector<std::uint32_t> keyOf(rows.size());
     for (std::uint32_t i = 0; i < rows.size(); ++i) {
         const Posting& p = rows[i];
-        const Date& d = p.effective;
-        std::size_t hash = static_cast<std::size_t>(d.year * 10000 + d.month * 100 + d.day);
-        hash = mixed(mixed(hash, text::TextHash()(text(p.number))), text::TextHash()(text(p.what)));
-        if (side.sumMatchesKpos) hash = mixed(hash, text::TextHash()(text(p.kpos)));
+        const std::uint32_t kpos = side.sumMatchesKpos ? p.kpos : 0;
+        const std::size_t hash = spread(
+            mixed(mixed(mixed(static_cast<std::size_t>(dayNumber(p.effective)), p.number), p.what), kpos));
         keyOf[i] = keys.add(i, hash, [&](std::uint32_t j) {
             const Posting& q = rows[j];
-            return q.effective == p.effective && text(q.number) == text(p.number) &&
-                   text(q.what) == text(p.what) && (!side.sumMatchesKpos || text(q.kpos) == text(p.kpos));
+            return q.effective == p.effective && q.number == p.number && q.what == p.what &&
+                   (!side.sumMatchesKpos || q.kpos == p.kpos);
         });
+    }
+
+    // The counterparty of each key, looked up once.
+    std::vector<const Counterparty*> counterpartyOf(postings.kpos.ids().size(), nullptr);
+    for (std::uint32_t k = 0; k < counterpartyOf.size(); ++k) {
+        const auto c = counterparties.find(postings.kpos.ids().text(k));
+        counterpartyOf[k] = c == counterparties.end() ? &none : &c->second;
     }
 
     // Work rows, one per collected posting, with its counterparty.
@@ -279,27 +336,22 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         const Posting& p = rows[i];
         const bool numbered = side.collectNeedsNch ? p.nch != 0 : (p.nch != 0 || p.kNch != 0);
         if (!numbered || !p.collectDate || !(within(p.datanch, range) || within(p.kDatanch, range))) continue;
-        const auto c = counterparties.find(text(p.kpos));
         if (sumsOf[keyOf[i]] == kNone) sumsOf[keyOf[i]] = static_cast<std::uint32_t>(work.size());
-        work.push_back({i, c == counterparties.end() ? nullptr : &c->second, {}, {}});
+        work.push_back({i, counterpartyOf[p.kpos], {}, {}});
     }
-    std::unordered_map<std::string_view, bool, text::TextHash> vatText;  // the few texts, each looked at once
+    // Whether each text marks VAT, looked at once.
+    std::vector<std::int8_t> vatText(postings.what.ids().size(), -1);
     for (std::uint32_t i = 0; i < rows.size(); ++i) {
         const Posting& p = rows[i];
         if ((p.nch == 0 && p.kNch == 0) || !within(p.effective, range)) continue;
         const std::uint32_t to = sumsOf[keyOf[i]];
         if (to == kNone) continue;
-        const std::string_view what = text(p.what);
-        auto vat = vatText.find(what);
-        if (vat == vatText.end()) vat = vatText.emplace(what, isVat(what, side.vatMarks)).first;
-        (vat->second ? work[to].vat : work[to].base) += p.summe;
+        std::int8_t& vat = vatText[p.what];
+        if (vat < 0) vat = isVat(postings.what.ids().text(p.what), side.vatMarks) ? 1 : 0;
+        (vat ? work[to].vat : work[to].base) += p.summe;
     }
 
     // Invoices: the work rows grouped by number, name and tax number; the first row gives the rest.
-    static const Counterparty kNoCounterparty;
-    const auto counterpartyOf = [&](const Work& w) -> const Counterparty& {
-        return w.counterparty ? *w.counterparty : kNoCounterparty;
-    };
     im::FirstIndex groups(work.size());
     std::vector<std::uint32_t> invoiceOf(work.size(), kNone);  // by the group's first work row
     std::vector<ImportedInvoice> invoices;
@@ -307,13 +359,9 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
     for (std::uint32_t k = 0; k < work.size(); ++k) {
         const Work& w = work[k];
         const Posting& p = rows[w.posting];
-        const Counterparty& c = counterpartyOf(w);
-        const std::size_t hash = mixed(mixed(text::TextHash()(text(p.number)), text::TextHash()(c.name)),
-                                       text::TextHash()(c.taxNumber));
-        const std::uint32_t first = groups.add(k, hash, [&](std::uint32_t j) {
-            const Counterparty& other = counterpartyOf(work[j]);
-            return text(rows[work[j].posting].number) == text(p.number) && other.name == c.name &&
-                   other.taxNumber == c.taxNumber;
+        const Counterparty& c = *w.counterparty;
+        const std::uint32_t first = groups.add(k, spread(mixed(p.number, c.identity)), [&](std::uint32_t j) {
+            return rows[work[j].posting].number == p.number && work[j].counterparty->identity == c.identity;
         });
         if (first != k) {
             invoices[invoiceOf[first]].base += w.base;
@@ -323,7 +371,7 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         invoiceOf[k] = static_cast<std::uint32_t>(invoices.size());
         ImportedInvoice& v = invoices.emplace_back();
         v.date = p.effective;
-        v.number = text(p.number);
+        v.number = postings.numbers.text(p.number);
         v.name = c.name;
         v.taxNumber = c.taxNumber;
         v.base = w.base;
@@ -331,29 +379,32 @@ std::vector<ImportedInvoice> invoicesOf(InvoiceSide which, const im::DbfColumns&
         v.taxable = p.razgraf == 0 || p.razgraf == 7;
         if (which == InvoiceSide::Issued) v.reason = reasonOf(p.typen);
         v.secondDate = p.secondDate;
-        v.autoMark = text(p.autoMark);
+        v.autoMark = postings.autoMark.ids().text(p.autoMark);
         v.vnalkredit = p.vnalkredit;
-        const std::string_view kind = text(p.kind);
+        const std::string_view kind = postings.kind.ids().text(p.kind);
         v.kind = std::ranges::find(side.kinds, kind) != side.kinds.end() ? kind : "ПНП";
-        v.posting =
-            fmt::format("{}|{}|{}", pelt::text::toStorageText(p.effective), text(p.number), text(p.kpos));
+        v.posting = pelt::text::toStorageText(p.effective);
+        v.posting.append("|").append(v.number).append("|").append(postings.kpos.ids().text(p.kpos));
     }
-    std::vector<std::int64_t> leading(invoices.size());
-    std::vector<std::uint32_t> order(invoices.size());
-    for (std::uint32_t i = 0; i < invoices.size(); ++i) {
-        leading[i] = im::leadingNumber(invoices[i].number);
-        order[i] = i;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
-        const ImportedInvoice &a = invoices[i], &b = invoices[j];
-        if (a.date != b.date) return a.date < b.date;
-        if (leading[i] != leading[j]) return leading[i] < leading[j];
+
+    // By date, the number's leading digits, the number and the name.
+    struct Order {
+        std::int64_t day, leading;
+        std::uint32_t invoice;
+    };
+    std::vector<Order> order(invoices.size());
+    for (std::uint32_t i = 0; i < invoices.size(); ++i)
+        order[i] = {dayNumber(invoices[i].date), im::leadingNumber(invoices[i].number), i};
+    std::stable_sort(order.begin(), order.end(), [&](const Order& i, const Order& j) {
+        if (i.day != j.day) return i.day < j.day;
+        if (i.leading != j.leading) return i.leading < j.leading;
+        const ImportedInvoice &a = invoices[i.invoice], &b = invoices[j.invoice];
         if (const int c = db::compareMachineOrder(a.number, b.number); c != 0) return c < 0;
         return db::compareMachineOrder(a.name, b.name) < 0;
     });
     std::vector<ImportedInvoice> sorted;
     sorted.reserve(order.size());
-    for (const std::uint32_t i : order) sorted.push_back(std::move(invoices[i]));
+    for (const Order& o : order) sorted.push_back(std::move(invoices[o.invoice]));
     return sorted;
 }
 
@@ -388,7 +439,9 @@ std::string heldKey(const std::string& date, std::string_view number, std::strin
 // were kept by date, number and counterparty. Typed rows are not held.
 struct HeldInvoices {
     std::set<std::string, std::less<>> postings;
-    std::map<std::string, std::int64_t> earlier;  // key -> record number
+    // Key -> record numbers in stored order; rows of one key (names told apart only by letter case) are
+    // each taken by one invoice.
+    std::multimap<std::string, std::int64_t> earlier;
 
     HeldInvoices(const db::Table& target, const TargetDecl& key) {
         for (const db::Record& r :
@@ -407,11 +460,12 @@ struct HeldInvoices {
     // Whether the register holds `v`; an earlier row it matches takes its posting from now on.
     bool holds(const ImportedInvoice& v, db::Table& target) {
         if (postings.contains(v.posting)) return true;
-        const auto row =
-            earlier.find(heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber));
-        if (row == earlier.end()) return false;
+        const std::string key = heldKey(pelt::text::toStorageText(v.date), v.number, v.name, v.taxNumber);
+        const auto row = earlier.lower_bound(key);
+        if (row == earlier.end() || row->first != key) return false;
         target.update(row->second, {{"posting", v.posting}});
         postings.insert(v.posting);
+        earlier.erase(row);
         return true;
     }
 };

@@ -46,6 +46,12 @@ TEST(Date, StorageText) {
             EXPECT_EQ(toStorageText(*parsed), text);
         }
     }
+    // Written with zeros to four and two digits, what is no day of the calendar as well.
+    EXPECT_EQ(toStorageText({987, 1, 5}), "0987-01-05");
+    EXPECT_EQ(toStorageText({9999, 12, 31}), "9999-12-31");
+    EXPECT_EQ(toStorageText({2024, 0, 40}), "2024-00-40");
+    EXPECT_EQ(toStorageText({12024, 3, 5}), "12024-03-05");
+    EXPECT_EQ(toStorageText({-5, 3, 5}), "-005-03-05");
 }
 
 TEST(Date, DayMonthYearText) {

@@ -310,6 +310,67 @@ TEST(InvoiceImport, RowsStoredBeforeTheirPostingWasKeptAreKnownOnceByDateNumberA
               (std::vector<std::string>{"5501 ТОВ «Бук» 111111111112 3000.00", "7 Магазин Лан  144.00"}));
 }
 
+// Two shops whose names differ only in letter case share the old key of their receipts No. 7 of 12 March:
+// each of the two rows stored before takes one of them, and neither is added again.
+TEST(InvoiceImport, RowsStoredBeforeThatShareTheirOldKeyAreEachTakenByOneInvoice) {
+    ImportFixture f;
+    const PosRow shops[] = {{1, "Магазин Лан", ""}, {3, "ТОВ Бук", "111111111111"}, {4, "МАГАЗИН ЛАН", ""}};
+    writeCounterparties(f.dir / "POS.dbf", shops);
+    std::vector<InvoicePosting> postings = lanAndBuk();
+    postings.push_back(posting(20, {2024, 3, 12}, 7, 4, "Канцтовари", "60"));
+    postings.push_back(posting(20, {2024, 3, 12}, 7, 4, "ПДВ", "12"));
+    writeInvoicePostings(f.dir / "balans.dbf", postings);
+    db::TableDecl earlier = nal1_1Table();
+    std::erase_if(earlier.fields, [](const db::FieldDecl& d) { return d.name == "posting"; });
+    db::Container old(f.dir / "old.db", db::OpenMode::OpenOrCreate);
+    db::ensureTable(old, earlier);
+    db::Table before(old, earlier);
+    const auto stored = [&](int i, const char* day, const char* number, const char* name, const char* tax,
+                            const char* total) {
+        before.insert({{"f1", i},
+                       {"f2", test::day(day)},
+                       {"f3", number},
+                       {"f4", name},
+                       {"f5", tax},
+                       {"f6", dec(total)}});
+    };
+    stored(1, "2024-03-12", "7", "Магазин Лан", "", "144");  // 120 + 24
+    stored(2, "2024-03-12", "7", "МАГАЗИН ЛАН", "", "72");   // 60 + 12
+    stored(3, "2024-03-05", "5501", "ТОВ Бук", "111111111111", "3000");
+    db::ensureTable(old, nal1_1Table());
+    db::Table nal1_1(old, nal1_1Table());
+    const auto postingsHeld = [&] {
+        std::vector<std::string> held;
+        for (const db::Record& r : nal1_1.fetch()) held.emplace_back(r["posting"].text());
+        std::ranges::sort(held);
+        return held;
+    };
+    const std::vector<std::string> rowsStored = {"7 Магазин Лан  144.00", "7 МАГАЗИН ЛАН  72.00",
+                                                 "5501 ТОВ Бук 111111111111 3000.00"};
+
+    const InvoiceImportReply first =
+        importInvoices(InvoiceSide::Received, nal1_1, ImportFixture::march(), f.dir / "vuz.ini");
+    EXPECT_EQ(first.appended, 0);
+    EXPECT_EQ(first.skipped, 3);
+    // date|number|counterparty key of each invoice's first posting, each on one row.
+    EXPECT_EQ(postingsHeld(),
+              (std::vector<std::string>{"2024-03-05|5501|3", "2024-03-12|7|1", "2024-03-12|7|4"}));
+    EXPECT_EQ(receivedRows(nal1_1), rowsStored);
+
+    const auto afterFirst = nal1_1.fetch();
+    const InvoiceImportReply second =
+        importInvoices(InvoiceSide::Received, nal1_1, ImportFixture::march(), f.dir / "vuz.ini");
+    EXPECT_EQ(second.appended, 0);
+    EXPECT_EQ(second.skipped, 3);
+    const auto afterSecond = nal1_1.fetch();
+    ASSERT_EQ(afterSecond.size(), 3U);
+    for (std::size_t i = 0; i < afterSecond.size(); ++i) {
+        EXPECT_EQ(afterSecond[i].recno(), afterFirst[i].recno());
+        EXPECT_EQ(afterSecond[i]["posting"].text(), afterFirst[i]["posting"].text()) << i;
+    }
+    EXPECT_EQ(receivedRows(nal1_1), rowsStored);
+}
+
 TEST(InvoiceImport, MissingLockedOrDamagedTablesAndALockedRegisterChangeNothing) {
     ImportFixture f;
     writeInvoicePostings(f.dir / "balans.dbf", issuedPostings());
