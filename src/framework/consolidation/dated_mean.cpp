@@ -8,22 +8,37 @@
 
 namespace pelt::framework::consolidation {
 
-void WeightedOverDates::add(std::string_view date, const db::Decimal& value, const db::Decimal& volume) {
+WeightedOverDates::Date& WeightedOverDates::on(std::string_view date) {
     auto found = dates_.find(date);
     if (found == dates_.end()) found = dates_.emplace(std::string(date), Date{}).first;
-    found->second.volume = volume.isCross() ? db::Decimal() : volume;
+    return found->second;
+}
+
+void WeightedOverDates::add(std::string_view date, const db::Decimal& value, const db::Decimal& volume) {
+    auto& at = on(date);
+    at.volume = volume.isCross() ? db::Decimal() : volume;
     if (value.isCross())
         crossed_ = true;
     else
-        found->second.values.push_back(value);
+        at.values.push_back(value);
+}
+
+void WeightedOverDates::addOwn(std::string_view date, const db::Decimal& value, const db::Decimal& volume) {
+    auto& at = on(date);
+    if (value.isCross()) {
+        crossed_ = true;
+        return;
+    }
+    at.values.push_back(value);
+    at.volumes.push_back(volume.isCross() ? db::Decimal() : volume);
 }
 
 db::Decimal WeightedOverDates::mean(int scale) const {
     const bool valued =
         std::any_of(dates_.begin(), dates_.end(), [](const auto& at) { return !at.second.values.empty(); });
     if (!valued && crossed_) return db::Decimal(-1);
-    // Each value weighs its date's volume × shares / the date's count of values: exact, and the dates'
-    // volumes keep their proportion.
+    // Each value weighs its date's volume × shares / the date's count of values, or its own volume × shares:
+    // exact, and the dates' volumes keep their proportion.
     std::int64_t shares = 1;
     for (const auto& [date, at] : dates_)
         if (!at.values.empty()) shares = std::lcm(shares, static_cast<std::int64_t>(at.values.size()));
@@ -32,8 +47,14 @@ db::Decimal WeightedOverDates::mean(int scale) const {
         for (const auto& [date, at] : dates_) {
             if (at.values.empty()) continue;
             const db::Decimal share(shares / static_cast<std::int64_t>(at.values.size()));
-            for (const auto& value : at.values)
-                mean.add(value, (byVolume ? at.volume : db::Decimal(1)) * share);
+            for (std::size_t i = 0; i < at.values.size(); ++i) {
+                if (!byVolume)
+                    mean.add(at.values[i], share);
+                else if (at.volumes.empty())
+                    mean.add(at.values[i], at.volume * share);
+                else
+                    mean.add(at.values[i], at.volumes[i] * db::Decimal(shares));
+            }
         }
         return mean;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
 #include "platform/dbf/reader.h"
@@ -113,10 +115,11 @@ TEST_F(BrandPrintTest, ThePeriodSumsByPrintPositionAndEvaluatesOnce) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].nstrPlan, 10);
     EXPECT_EQ(rows[0].nstr, 1);
-    // plan 30 + (-1), fact 36 + 4; the share 40 * 100 / 29 read from the sums, xa from the share as it came
-    EXPECT_EQ(rows[0].values[0], amount("29"));
+    // plan 30 (K2's crossed plan adds nothing), fact 36 + 4; the share 40 * 100 / 30 read from the sums, xa
+    // from the share as it came
+    EXPECT_EQ(rows[0].values[0], amount("30"));
     EXPECT_EQ(rows[0].values[2], amount("40"));
-    EXPECT_EQ(rows[0].values[1], amount("137.93"));
+    EXPECT_EQ(rows[0].values[1], amount("133.33"));
     EXPECT_EQ(rows[0].values[64], amount("1"));  // v_vip_plus, column 71: b1 came in as 0
     EXPECT_EQ(rows[0].lastYear[0], amount("7"));
     EXPECT_EQ(rows[0].lastYear[12], amount("3"));
@@ -151,7 +154,7 @@ TEST_F(BrandPrintTest, ThePeriodSumsByPrintPositionAndEvaluatesOnce) {
     EXPECT_EQ(textOf(table, 0, "capt1"), "за II квартал 2007 року");
     EXPECT_EQ(textOf(table, 0, "org"), "по Шахта");
     EXPECT_EQ(textOf(table, 0, "mmon"), "07");
-    EXPECT_EQ(number(table, 0, "v_p_vaga"), amount("137.93"));
+    EXPECT_EQ(number(table, 0, "v_p_vaga"), amount("133.33"));
     EXPECT_EQ(number(table, 0, "myyear"), db::Decimal(2008));
     EXPECT_EQ(readTable(dir / "SAB" / "Foot.dbf").rows.size(), 1u);
 }
@@ -200,6 +203,42 @@ TEST_F(BrandPrintTest, ThePeriodWeighsTheQualitiesByVolume) {
     EXPECT_EQ(rows[0].values[at("v_f_zol")], amount("15.85"));
     EXPECT_EQ(rows[0].values[at("t_p_kal")], amount("5000"));
     EXPECT_EQ(rows[0].values[at("t_p_cin")], amount("1000"));
+}
+
+// K30 and K31 share print position 30, a quality row, with crossed cells: the tonnes add 1 + 1000 = 1001
+// (not 999); the price of a row whose tonnes are crossed weighs nothing, (6127 x 1 + 6167 x 1000) / 1001 =
+// 6173127 / 1001 = 6166.96; the calorific value crossed on every date stays -1 (not -4); the ash without
+// volume on any date is the mean of the dates, ((10 + 20) / 2 + 40) / 2 = 27.50 (not 0); the fact volume
+// adds 2.5 + 0.25 = 2.75.
+TEST_F(BrandPrintTest, ThePeriodLeavesCrossedCellsOutAndWeighsEachRowByItsOwnVolume) {
+    brand(org, "K30", 30, 30);
+    brand(org, "K31", 31, 30);
+    const auto cells = [](const char* tonnes, const char* price, const char* ash, const char* fact) {
+        return db::FieldValues{{"t_p_obsyag", amount(tonnes)},
+                               {"t_p_cin", amount(price)},
+                               {"t_p_kal", amount("-1")},
+                               {"v_p_zol", amount(ash)},
+                               {"v_f_obsyag", amount(fact)}};
+    };
+    row(org, "K30", "2008-04-30", 30, cells("1", "6127", "10", "2.5"));
+    row(org, "K31", "2008-04-30", 31, cells("-1", "9999", "20", "-1"));
+    row(org, "K30", "2008-05-31", 30, cells("1000", "6167", "40", "0.25"));
+    row(org, "K30", "2008-06-30", 30, cells("-1", "5000", "-1", "-1"));
+
+    const auto rows = periodRows(org.db(), kDay, {{2008, 4, 1}, {2008, 6, 30}});
+    ASSERT_EQ(rows.size(), 1u);
+    const auto values = brandValues();
+    for (const auto& [field, figure] :
+         std::vector<std::pair<std::string_view, const char*>>{{"t_p_obsyag", "1001"},
+                                                               {"t_p_cin", "6166.96"},
+                                                               {"t_p_kal", "-1"},
+                                                               {"v_p_zol", "27.5"},
+                                                               {"v_f_obsyag", "2.75"}}) {
+        const auto at =
+            std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.field == field; });
+        ASSERT_NE(at, values.end()) << field;
+        EXPECT_EQ(rows[0].values[static_cast<std::size_t>(at - values.begin())], amount(figure)) << field;
+    }
 }
 
 TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {

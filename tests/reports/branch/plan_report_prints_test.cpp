@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "branch_fixture.h"
 #include "framework/consolidation/consolidation_error.h"
@@ -132,6 +133,37 @@ TEST_F(PlanPrintsTest, ThePeriodSumsEachNumberAndWeighsTheQualitiesOfTheQualityR
               sab / "marka_plan.sbx");
     EXPECT_EQ(records(sab / "Rep.dbf").size(), 3u);
     EXPECT_EQ(dbf::Reader(sab / "Foot.dbf").recordCount(), 1u);
+}
+
+// A quarter with crossed cells. Row 35 (two book rows, a quality row): the volume a adds 1 + 1000 = 1001 (not
+// 999); the ash b of a row whose volume is crossed weighs nothing, (12.5 x 1 + 20.3 x 1000) / 1001 =
+// 20312.5 / 1001 = 20.29; c crossed on every date stays -1 (not -4); f has no volume e on any date, so the
+// dates count alike, ((10 + 20) / 2 + 40) / 2 = 27.50 (not 0); the amount o adds 2.5 + 0.25 = 2.75. Row 1
+// adds its ash b outside the quality rows, 5 + 5 = 10, and its volume crossed on every date stays -1.
+TEST_F(PlanPrintsTest, ThePeriodLeavesCrossedCellsOutAndWeighsEachRowByItsOwnVolume) {
+    book(org.db(), "P1", 1, "Видобуток");
+    book(org.db(), "P35", 35, "Шахта 35");
+    book(org.db(), "P35B", 35, "Шахта 35 б");
+    line(org.db(), "P35", "2026-01-31", {{"a", "-1"}, {"b", "30"}, {"c", "-1"}, {"f", "10"}, {"o", "2.5"}});
+    line(org.db(), "P35B", "2026-01-31", {{"a", "1"}, {"b", "12.5"}, {"c", "-1"}, {"f", "20"}, {"o", "-1"}});
+    line(org.db(), "P35", "2026-02-28",
+         {{"a", "1000"}, {"b", "20.3"}, {"c", "-1"}, {"f", "40"}, {"o", "0.25"}});
+    line(org.db(), "P35", "2026-03-31", {{"a", "-1"}, {"b", "7"}, {"c", "-1"}, {"f", "-1"}, {"o", "-1"}});
+    line(org.db(), "P1", "2026-01-31", {{"a", "-1"}, {"b", "5"}});
+    line(org.db(), "P1", "2026-02-28", {{"a", "-1"}, {"b", "-1"}});
+    line(org.db(), "P1", "2026-03-31", {{"a", "-1"}, {"b", "5"}});
+
+    const auto rows = planPeriodRows(org.db(), {{2026, 1, 1}, {2026, 3, 31}});
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [row, code, figure] :
+         std::vector<std::tuple<std::size_t, const char*, const char*>>{{1, "a", "1001"},
+                                                                        {1, "b", "20.29"},
+                                                                        {1, "c", "-1"},
+                                                                        {1, "f", "27.5"},
+                                                                        {1, "o", "2.75"},
+                                                                        {0, "a", "-1"},
+                                                                        {0, "b", "10"}})
+        EXPECT_EQ(of(rows[row], code), amount(figure)) << rows[row].nstr << " " << code;
 }
 
 TEST(PlanPrintHead, TheOrganisationIsNamedUnlessItIsTheRoot) {

@@ -17,7 +17,9 @@
 #include "reports/branch/brand_map.h"
 #include "reports/branch/brand_report.h"
 #include "reports/branch/indicators_report.h"
+#include "reports/branch/prints/period_figures.h"
 #include "reports/branch/report_dates.h"
+#include "reports/branch/weighted_quality.h"
 #include "shell/core/messages.h"
 
 namespace pelt::reports::branch {
@@ -136,8 +138,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
     }
     struct Group {
         const db::Record* line = nullptr;  // of the lowest row number
-        std::vector<db::Decimal> values = std::vector<db::Decimal>(brandValues().size());
-        std::vector<db::Record> dated;  // the period's rows, for the qualities weighed by volume
+        std::vector<db::Record> dated;     // the period's rows
         std::vector<db::Decimal> lastYear = std::vector<db::Decimal>(kLastYear.size());
         std::set<std::string, std::less<>> keys;
     };
@@ -149,7 +150,6 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
         Group& group = groups[numberOf(line["nstr_plan"])];
         if (group.line == nullptr || numberOf(line["nstr"]) < numberOf((*group.line)["nstr"]))
             group.line = &line;
-        addInto(group.values, valuesOf(row));
         group.dated.push_back(row);
         group.keys.emplace(found->first);
     }
@@ -161,15 +161,18 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
 
     std::vector<BrandPrintRow> rows;
     std::vector<db::Record> set;
-    std::vector<db::Record> dated;
     const auto values = brandValues();
+    std::vector<std::string_view> fields;
+    for (const auto& value : values) fields.push_back(value.field);
     for (const auto& [plan, group] : groups) {
-        BrandPrintRow printed{.nstr = numberOf((*group.line)["nstr"]),
-                              .nstrPlan = plan,
-                              .cname = std::string((*group.line)["cname"].text()),
-                              .org = {},
-                              .values = group.values,
-                              .lastYear = group.lastYear};
+        const int nstr = numberOf((*group.line)["nstr"]);
+        BrandPrintRow printed{
+            .nstr = nstr,
+            .nstrPlan = plan,
+            .cname = std::string((*group.line)["cname"].text()),
+            .org = {},
+            .values = periodFigures(group.dated, fields, {brandQualityPairs(), qualityRanges()}, nstr),
+            .lastYear = group.lastYear};
         db::Record record = brandSetRecord();
         record["nstr"] = printed.nstr;
         for (std::size_t i = 0; i < values.size(); ++i) record[values[i].field] = printed.values[i];
@@ -179,16 +182,9 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
         if (const auto line = byNumber.find(printed.nstr); line != byNumber.end())
             for (const auto& value : values)
                 record["@" + std::string(value.field)] = (*line->second)[value.memo];
-        for (db::Record row : group.dated) {
-            row["nstr"] = printed.nstr;
-            dated.push_back(std::move(row));
-        }
         rows.push_back(std::move(printed));
         set.push_back(std::move(record));
     }
-    // Over a period a quality is the average of its dates' qualities weighted by their volumes: each set
-    // row holds the period's summed volume as merged from its dates, and no own volume of its own.
-    weighQualities(set, dated, {brandQualityPairs(), qualityRanges()}, 0);
     const auto result = evaluateOnce(report, set);
     if (failures != nullptr) *failures = result;
     for (std::size_t r = 0; r < rows.size(); ++r)

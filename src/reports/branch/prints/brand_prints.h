@@ -59,8 +59,9 @@ struct BrandPrintHead {
     std::string mmon = {};
 };
 
-// The period rows of the organisation, one per print position in ascending order, evaluated once by the
-// brand rows' formulas (failures listed in `failures`).
+// The period rows of the organisation, one per print position in ascending order, each value combined over
+// the position's rows as periodFigures says with the quality rows by the lowest row number, evaluated once
+// by the brand rows' formulas (failures listed in `failures`).
 std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDate, const PrintPeriod& period,
                                       framework::formula::RunResult* failures = nullptr);
 // The subordinates' rows of the date in print-position order, subordinates in the given order. Throws

@@ -12,6 +12,7 @@
 #include "reports/branch/letter_map.h"
 #include "reports/branch/plan_report.h"
 #include "reports/branch/prints/foot_table.h"
+#include "reports/branch/prints/period_figures.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/weighted_quality.h"
 #include "shell/core/messages.h"
@@ -75,21 +76,19 @@ std::vector<PlanPrintRow> planPeriodRows(db::Container& branch, const PrintPerio
     std::map<std::string, std::string, std::less<>> names;
     auto lines = bookLines(branch, inPeriod, names);
     sortByRowNumber(lines);
-    std::vector<db::Record> sums;
-    std::vector<std::string> sumNames;
-    for (const auto& line : lines) {
-        if (sums.empty() || rowNumber(sums.back()) != rowNumber(line)) {
-            sums.push_back(line);
-            sumNames.push_back(names[std::string(line["pkey"].text())]);
-            continue;
-        }
-        for (const auto& column : kPlanColumns)
-            sums.back()[column.value] = sums.back()[column.value].decimal() + line[column.value].decimal();
-    }
-    // The rows summed every line's volume, so the mean is the lines' alone.
-    weighQualities(sums, lines, {planQualityPairs(), qualityRanges()}, 0);
+    std::vector<std::string_view> fields;
+    for (const auto& column : kPlanColumns) fields.push_back(column.value);
+    const QualityRows qualities{planQualityPairs(), qualityRanges()};
     std::vector<PlanPrintRow> rows;
-    for (std::size_t i = 0; i < sums.size(); ++i) rows.push_back(printRow(sums[i], sumNames[i]));
+    for (auto first = lines.begin(); first != lines.end();) {
+        const auto end = std::find_if(
+            first, lines.end(), [&](const db::Record& line) { return rowNumber(line) != rowNumber(*first); });
+        auto row = printRow(*first, names[std::string((*first)["pkey"].text())]);
+        const auto figures = periodFigures({first, end}, fields, qualities, row.nstr);
+        std::copy(figures.begin(), figures.end(), row.values.begin());
+        rows.push_back(std::move(row));
+        first = end;
+    }
     return rows;
 }
 
