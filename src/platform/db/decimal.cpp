@@ -8,8 +8,6 @@ namespace {
 
 __extension__ typedef __int128 Wide;  // GCC extension; -Wpedantic accepts it marked so
 
-constexpr std::int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-
 std::int64_t narrow(Wide v) {
     if (v > INT64_MAX || v < INT64_MIN) throw DecimalError("Переповнення суми");
     return static_cast<std::int64_t>(v);

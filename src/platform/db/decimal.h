@@ -49,7 +49,8 @@ public:
     double toDouble() const;
 
     bool isZero() const { return mantissa_ == 0; }
-    bool isCross() const { return scale_ == 0 ? mantissa_ == -1 : *this == Decimal(-1); }
+    // -1, at any scale.
+    bool isCross() const { return mantissa_ == -kPow10[scale_]; }
 
     Decimal operator-() const;
     // Amounts of one scale are added, subtracted, multiplied and compared here; the rest, and any result
@@ -89,6 +90,8 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kPow10[kMaxScale + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
     static void checkScale(int scale) {
         if (scale < 0 || scale > kMaxScale) badScale(scale);
     }

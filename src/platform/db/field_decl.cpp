@@ -11,23 +11,22 @@ namespace {
 struct TypeInfo {
     FieldType type;
     std::string_view sqlType;
-    bool sized;      // the width is part of the type text
-    bool scaled;     // so are the decimals
+    bool sized;      // the width is part of the type text, and so are a scaled type's decimals
     int fixedWidth;  // width of the types that have no width of their own
     int fixedDecimals;
 };
 
 constexpr std::array<TypeInfo, 10> kTypes{{
-    {FieldType::Character, "TEXT", true, false, 0, 0},
-    {FieldType::Numeric, "INTEGER", true, true, 0, 0},
-    {FieldType::Float, "INTEGER", true, true, 0, 0},
-    {FieldType::Date, "TEXT", false, false, 8, 0},
-    {FieldType::Logical, "INTEGER", false, false, 1, 0},
-    {FieldType::Memo, "TEXT", false, false, 4, 0},
-    {FieldType::Integer, "INTEGER", false, false, 4, 0},
-    {FieldType::DateTime, "TEXT", false, false, 8, 0},
-    {FieldType::Double, "REAL", false, false, 8, 0},
-    {FieldType::Currency, "INTEGER", false, true, 8, 4},
+    {FieldType::Character, "TEXT", true, 0, 0},
+    {FieldType::Numeric, "INTEGER", true, 0, 0},
+    {FieldType::Float, "INTEGER", true, 0, 0},
+    {FieldType::Date, "TEXT", false, 8, 0},
+    {FieldType::Logical, "INTEGER", false, 1, 0},
+    {FieldType::Memo, "TEXT", false, 4, 0},
+    {FieldType::Integer, "INTEGER", false, 4, 0},
+    {FieldType::DateTime, "TEXT", false, 8, 0},
+    {FieldType::Double, "REAL", false, 8, 0},
+    {FieldType::Currency, "INTEGER", false, 8, 4},
 }};
 
 const TypeInfo& infoOf(FieldType type) {
@@ -68,13 +67,11 @@ FieldDecl FieldDecl::nullable() const {
     return f;
 }
 
-bool FieldDecl::isScaled() const { return infoOf(type).scaled; }
-
 std::string FieldDecl::storageType() const {
     const TypeInfo& info = infoOf(type);
     std::string text = fmt::format("{} {}", static_cast<char>(type), info.sqlType);
     if (info.sized)
-        text += info.scaled ? fmt::format("({},{})", width, decimals) : fmt::format("({})", width);
+        text += isScaledType(type) ? fmt::format("({},{})", width, decimals) : fmt::format("({})", width);
     return text;
 }
 
@@ -91,7 +88,7 @@ std::optional<FieldDecl> FieldDecl::fromStorageType(std::string name, std::strin
             if (!rest.starts_with('(')) return std::nullopt;
             rest.remove_prefix(1);
             if (!readInt(rest, width)) return std::nullopt;
-            if (info.scaled) {
+            if (isScaledType(info.type)) {
                 if (!rest.starts_with(',')) return std::nullopt;
                 rest.remove_prefix(1);
                 if (!readInt(rest, decimals)) return std::nullopt;

@@ -22,6 +22,11 @@ enum class FieldType : char {
     Currency = 'Y',   // stored like N(19,4)
 };
 
+// N, F and Y: an integer mantissa with decimals after the point.
+constexpr bool isScaledType(FieldType type) {
+    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Currency;
+}
+
 struct FieldDecl {
     std::string name;
     FieldType type = FieldType::Character;
@@ -37,7 +42,7 @@ struct FieldDecl {
     bool isText() const { return type == FieldType::Character || type == FieldType::Memo; }
     bool isDateLike() const { return type == FieldType::Date || type == FieldType::DateTime; }
     // N, F and Y: an integer mantissa with `decimals` digits after the point.
-    bool isScaled() const;
+    bool isScaled() const { return isScaledType(type); }
     // NOT NULL as the table stores it: an empty date is NULL whatever the flag says.
     bool storedNotNull() const { return notNull && !isDateLike(); }
 

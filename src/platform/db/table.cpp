@@ -91,6 +91,8 @@ Cursor::Cursor(const Table& table, std::unique_ptr<Statement> statement, std::ve
         columnOf_[at] = static_cast<int>(c) + first_;
         if (storesInteger(table.decl().fields[at].type)) integerColumnOf_[at] = columnOf_[at];
     }
+    for (std::size_t at = 0; at < columnOf_.size(); ++at)
+        if (columnOf_[at] < 0) unread_.push_back(at);
 }
 
 Cursor::~Cursor() {
@@ -192,6 +194,20 @@ bool Cursor::next() {
         slot = decodeField(*statement_, column, field);
     }
     return true;
+}
+
+bool Cursor::nextInto(Record& into) {
+    if (&into.layout() != table_->layout().get()) {
+        into = Record(table_->layout());
+    } else {
+        // As a new record: what the query does not read stays empty.
+        for (const std::size_t at : unread_) into.at(at) = Value();
+        into.setPlace(0, false);
+    }
+    std::swap(record_, into);
+    const bool read = next();
+    std::swap(record_, into);
+    return read;
 }
 
 Table::Table(Container& container, TableDecl decl, std::string schema)
@@ -572,9 +588,14 @@ Cursor Table::select(const Query& query) const& {
     return Cursor(*this, std::move(statement), std::move(read), query.withPlace);
 }
 
-std::vector<Record> Table::fetch(const Query& query) const {
+std::vector<Record> Table::fetch(const Query& query, std::vector<Record> spare) const {
     std::vector<Record> records;
+    records.reserve(spare.size());
     Cursor cursor = select(query);
+    for (Record& reused : spare) {
+        if (!cursor.nextInto(reused)) return records;
+        records.push_back(std::move(reused));
+    }
     while (cursor.next()) records.push_back(cursor.takeRecord());
     return records;
 }

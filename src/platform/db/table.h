@@ -64,6 +64,9 @@ public:
     Cursor& operator=(Cursor&&) = delete;
 
     bool next();
+    // next() into `into`, a record read before, whose storage it takes again (one of another layout is
+    // made anew); false at the end.
+    bool nextInto(Record& into);
     const Record& record() const { return record_; }
     // The same, for taking its values: next() reads every field again.
     Record& record() { return record_; }
@@ -102,6 +105,7 @@ private:
     int first_;                         // the column of the first field read
     std::vector<int> columnOf_;         // by field position; -1 for a field not read
     std::vector<int> integerColumnOf_;  // the same for the fields that keep numbers
+    std::vector<std::size_t> unread_;   // the positions of the fields the query does not read
 };
 
 class Table {
@@ -146,7 +150,8 @@ public:
     Cursor select(const Query& query = {}) const&;
     // A cursor reads through its table, so a temporary table cannot give one.
     Cursor select(const Query& query = {}) const&& = delete;
-    std::vector<Record> fetch(const Query& query = {}) const;
+    // The rows are read into the storage of the `spare` records (rows read before, for a read again).
+    std::vector<Record> fetch(const Query& query = {}, std::vector<Record> spare = {}) const;
     std::int64_t count(const Query& query = {}) const;
     // Exact sum of a numeric or integer field.
     Decimal sum(std::string_view field, const Query& query = {}) const;

@@ -1,8 +1,11 @@
 // The form's and the report's cell rules: one field, one value, the text each rule shows and takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/base/cell_text.h"
 
@@ -30,6 +33,35 @@ TEST(CellRule, EachRuleShowsTheValueItsOwnWay) {
     for (const Case& c : cases) {
         EXPECT_EQ(cellText(c.field, c.value, kFormCells), c.form) << c.field.name;
         EXPECT_EQ(cellText(c.field, c.value, kReportCells), c.report) << c.field.name;
+    }
+}
+
+// The shape a report cell's number is told by is that of the text it shows: the cross, the sign, as
+// many digits and the point; at the powers of ten, where a digit is added, and at every scale.
+TEST(CellRule, ANumbersShapeIsThatOfItsShownText) {
+    const db::FieldDecl amount = N("sum_zat", 19, 2);
+    std::vector<db::Value> values = {db::Decimal(-1), db::Decimal::fromMantissa(-1000, 3), db::Decimal(0),
+                                     db::Decimal::fromMantissa(5, 2), db::Decimal::fromMantissa(-5, 2),
+                                     db::Decimal::fromMantissa(1005, 3), db::Decimal::fromMantissa(-995, 3),
+                                     db::Decimal::divide(1, 3, 6), std::int64_t{7}, db::Decimal(INT64_MAX / 100)};
+    std::int64_t power = 1;
+    for (int exponent = 0; exponent <= 18; ++exponent) {
+        for (const std::int64_t m : {power - 1, power, -power - 1}) values.emplace_back(db::Decimal::fromMantissa(m, 2));
+        if (exponent < 18) power *= 10;
+    }
+    for (const db::Value& value : values) {
+        const std::string text = cellText(amount, value, kReportCells);
+        const auto shape = numberShape(amount, value, kReportCells);
+        ASSERT_TRUE(shape) << text;
+        if (shape->cross) {
+            EXPECT_EQ(text, "X");
+            continue;
+        }
+        const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        EXPECT_EQ(shape->digits, digits) << text;
+        EXPECT_EQ(shape->negative, text.starts_with('-')) << text;
+        EXPECT_EQ(shape->point, text.find('.') != std::string::npos) << text;
+        EXPECT_EQ(static_cast<std::size_t>(digits + shape->negative + shape->point), text.size()) << text;
     }
 }
 

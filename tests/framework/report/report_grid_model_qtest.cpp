@@ -48,6 +48,39 @@ private slots:
         QCOMPARE(model.source(1), std::string("form2.sum_zat"));
     }
 
+    // Rows read again show what the table holds now, whatever the rows shown before held: a row marked
+    // deleted goes, a new one comes in its order, a changed amount shows changed, an empty one empty.
+    void rowsReadAgainShowWhatTheTableHoldsNow() {
+        test::ReportDb data;
+        const auto twenty = data.report->insert({{"kpk", 5}, {"nstr", 20}, {"sum_zat", db::Decimal(-1)}});
+        const auto ten = data.report->insert({{"kpk", 5}, {"nstr", 10}, {"sum_zat", db::Decimal(7)}});
+        data.report->insert({{"kpk", 6}, {"nstr", 30}});
+        ui::ReportGridModel model(*data.report, {{"nstr", "Рядок", false}, {"sum_zat", "Затв.", true}});
+        ReportCondition kpk5, kpk6;
+        kpk5.add("kpk", 5);
+        kpk6.add("kpk", 6);
+        const auto shown = [&] {
+            QStringList cells;
+            for (int r = 0; r < model.rowCount(); ++r)
+                cells << model.index(r, 0).data().toString() + ":" + model.index(r, 1).data().toString();
+            return cells;
+        };
+        model.reload(kpk5);
+        QCOMPARE(shown(), (QStringList{"10:7.00", "20:X"}));
+
+        data.report->markDeleted(twenty);
+        const auto fifteen = data.report->insert({{"kpk", 5}, {"nstr", 15}, {"sum_zat", db::Decimal::divide(1, 3, 6)}});
+        data.report->update(ten, {{"sum_zat", db::Decimal::fromMantissa(-1000, 3)}});
+        model.reload(kpk5);
+        // 1/3 kept to two decimals: 0.33; -1.000 is the cross mark.
+        QCOMPARE(shown(), (QStringList{"10:X", "15:0.33"}));
+        QCOMPARE(model.recnoAt(1), std::optional<std::int64_t>(fifteen));
+        model.reload(kpk6);
+        QCOMPARE(shown(), (QStringList{"30:0.00"}));
+        model.reload(kpk5);
+        QCOMPARE(shown(), (QStringList{"10:X", "15:0.33"}));
+    }
+
     void windowInsertsUntilThePickerIsCancelled() {
         test::ReportDb data;
         data.zachto->insert({{"kekv", 2210}, {"rad2k", 50}, {"cname", "Предмети"}});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -206,6 +207,39 @@ TEST_F(TableTest, SelectOfNamedFieldsReadsOnlyThoseInTheirOrderAndCondition) {
     }
     EXPECT_THAT(read, ElementsAre("Зарплата 10.50 2", "Їжа 3.25 1"));
     EXPECT_THROW(table.fetch({.fields = {"nosuch"}}), DbError);
+}
+
+// Each record as text: its place and every value.
+std::vector<std::string> described(const std::vector<Record>& records) {
+    std::vector<std::string> out;
+    for (const Record& r : records) {
+        std::ostringstream text;
+        text << r.recno() << (r.deleted() ? "*" : "");
+        for (std::size_t i = 0; i < r.size(); ++i) text << " " << r.nameAt(i) << "=" << r.at(i);
+        out.push_back(text.str());
+    }
+    return out;
+}
+
+// Rows read into the records of an earlier read come as a fresh read gives them: what a narrower read
+// leaves out is empty, spare records beyond the rows go, rows beyond the spares are read anew, and a
+// record of another table is made again.
+TEST_F(TableTest, RowsReadIntoEarlierRecordsComeAsAFreshReadGivesThem) {
+    table.insert({{"kpk", 101}, {"cname", "Зарплата"}, {"s1", amount("10.50")}, {"plan", amount("1.00")}});
+    table.insert({{"kpk", 102}, {"cname", "Їжа"}, {"s1", amount("3.25")}, {"memo", "довгий опис рядка"}});
+    table.insert({{"kpk", 103}, {"cname", "Всього"}, {"s1", amount("13.75")}});
+    table.markDeleted(2);
+    const Query narrow{.where = "kpk > 101", .withDeleted = true, .fields = {"s1"}, .withPlace = false};
+    const Query all{.withDeleted = true};
+    ASSERT_EQ(table.fetch(narrow).size(), 2U);
+
+    EXPECT_EQ(described(table.fetch(narrow, table.fetch(all))), described(table.fetch(narrow)));
+    EXPECT_EQ(described(table.fetch(all, table.fetch({.fields = {"s1"}, .limit = 1}))), described(table.fetch(all)));
+    const TableDecl otherDecl{.name = "other", .fields = {N("kpk", 7, 0)}};
+    ensureTable(db, otherDecl);
+    Table other(db, otherDecl);
+    other.insert({{"kpk", 7}});
+    EXPECT_EQ(described(table.fetch(all, other.fetch())), described(table.fetch(all)));
 }
 
 // A limit takes the first rows of the whole order, texts in machine order (є before Б in Windows-1251,

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,14 +35,16 @@ public:
     }
     double utf8(std::string_view text) {
         double sum = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            char32_t c = length == 1 ? b : b & (0xFF >> (length + 1));
-            for (int k = 1; k < length && i + k < text.size(); ++k)
-                c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* const end = p + text.size();
+        while (p < end) {
+            char32_t c = *p++;
+            if (c >= 0x80) {
+                const int more = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+                c &= 0x3Fu >> more;
+                for (int k = 0; k < more && p < end; ++k) c = (c << 6) | (*p++ & 0x3Fu);
+            }
             sum += of(c);
-            i += length;
         }
         return sum;
     }
@@ -71,14 +72,18 @@ public:
     ColumnFit(const QTableView& grid, const RowGridModel& model, Advances& advances, int column, int floor,
               int widest)
         : grid_(grid), model_(model), advances_(advances), column_(column), best_(floor), widest_(widest) {
-        if (open() && model.rowCount() > 0) measure(0);
+        if (!open() || model.rowCount() == 0) return;
+        measure(0);
+        bounds_.reserve(static_cast<std::size_t>(model.rowCount()));
     }
     bool open() const { return best_ < widest_; }
-    void offer(float bound, int row) {
-        if (reach(bound) + margins_ > best_) passing_.emplace_back(bound, row);
+    // The bound of the next row's cell, the rows offered in their order.
+    void offer(float bound) {
+        offer(bound, static_cast<int>(bounds_.size()));
+        bounds_.push_back(bound);
     }
-    // The width; `offerAll` offers every cell again, for margins that grew past those first learnt.
-    int width(const std::function<void(ColumnFit&)>& offerAll) {
+    // The width; every cell is offered again from its bound for margins that grew past those first learnt.
+    int width() {
         for (;;) {
             const int learnt = margins_;
             std::sort(passing_.begin(), passing_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -88,12 +93,16 @@ public:
             }
             if (margins_ == learnt || !open()) return best_;
             passing_.clear();
-            offerAll(*this);
+            for (std::size_t r = 0; r < bounds_.size(); ++r) offer(bounds_[r], static_cast<int>(r));
         }
     }
 
 private:
     static int reach(float bound) { return static_cast<int>(std::ceil(bound)); }
+    // The bound passes exactly when its reach does: a whole number below a bound is below its ceiling.
+    void offer(float bound, int row) {
+        if (bound > static_cast<float>(best_ - margins_)) passing_.emplace_back(bound, row);
+    }
     void measure(int r) {
         const QModelIndex index = model_.index(r, column_);
         const QString shown = index.data().toString();
@@ -111,6 +120,7 @@ private:
     int column_, best_, widest_;
     int margins_ = 0;
     QSet<QString> measured_;
+    std::vector<float> bounds_;  // by row
     std::vector<std::pair<float, int>> passing_;
 };
 
@@ -149,17 +159,10 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, const RowGridModel& 
     for (int r = 0; r < rows && !open.empty(); ++r) {
         const db::Record& row = *model.rowAt(r);
         const std::vector<std::size_t>& at = positions.of(row);
-        for (const int c : open)
-            fits[static_cast<std::size_t>(c)].offer(static_cast<float>(boundOf(r, c, row, at)), r);
+        for (const int c : open) fits[static_cast<std::size_t>(c)].offer(static_cast<float>(boundOf(r, c, row, at)));
     }
     std::vector<int> widths;
-    for (int c = 0; c < columns; ++c)
-        widths.push_back(fits[static_cast<std::size_t>(c)].width([&](ColumnFit& fit) {
-            for (int r = 0; r < rows; ++r) {
-                const db::Record& row = *model.rowAt(r);
-                fit.offer(static_cast<float>(boundOf(r, c, row, positions.of(row))), r);
-            }
-        }));
+    for (ColumnFit& fit : fits) widths.push_back(fit.width());
     return widths;
 }
 

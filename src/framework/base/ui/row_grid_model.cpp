@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/base/ui/qt_text.h"
 #include "framework/base/ui/refusal.h"
@@ -69,6 +70,11 @@ void RowGridModel::reload() {
     rows_ = source_ ? source_() : std::vector<db::Record>{};
     layout_ = nullptr;
     endResetModel();
+}
+
+std::vector<db::Record> RowGridModel::releaseRows() {
+    layout_ = nullptr;
+    return std::exchange(rows_, {});
 }
 
 const db::Record* RowGridModel::rowAt(int row) const {

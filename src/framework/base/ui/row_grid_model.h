@@ -86,6 +86,9 @@ protected:
     // Before a view shows the model.
     void setOptions(const GridOptions& options) { options_ = options; }
     void setRowSource(RowSource rows) { source_ = std::move(rows); }
+    // The rows shown, moved out, for a source to read the next rows into their storage: called by the
+    // source while reload() runs, it leaves the model without rows until the source's rows come.
+    std::vector<db::Record> releaseRows();
     const db::TableDecl& decl() const { return *decl_; }
     // The field of a column, nullptr for a computed one.
     const db::FieldDecl* fieldOf(int section) const { return fields_.at(static_cast<std::size_t>(section)); }

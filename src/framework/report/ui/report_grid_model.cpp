@@ -29,7 +29,7 @@ std::vector<GridColumnDecl> gridColumns(const db::TableDecl& decl, const std::ve
 ReportGridModel::ReportGridModel(db::Table& table, std::vector<GridColumn> columns, QObject* parent)
     : RowGridModel(table, gridColumns(table.decl(), columns), {}, parent), table_(table) {
     setOptions({.cells = kReportCells, .numberedRows = true});
-    setRowSource([this] { return conditionRows(); });
+    setRowSource([this] { return conditionRows(releaseRows()); });
 }
 
 void ReportGridModel::reload(const ReportCondition& condition, bool byNord) {
@@ -62,8 +62,8 @@ std::int64_t ReportGridModel::rowNumber(const db::Record& row) const {
     return wholeOf(row.at(nstr_.of(row).front()));
 }
 
-std::vector<db::Record> ReportGridModel::conditionRows() const {
-    std::vector<db::Record> rows = table_.fetch(condition_.toQuery(table_.decl()));
+std::vector<db::Record> ReportGridModel::conditionRows(std::vector<db::Record> spare) const {
+    std::vector<db::Record> rows = table_.fetch(condition_.toQuery(table_.decl()), std::move(spare));
     if (byNord_ && table_.decl().find("nord") != nullptr) {
         std::stable_sort(rows.begin(), rows.end(), [](const db::Record& a, const db::Record& b) {
             return wholeOf(a["nord"]) < wholeOf(b["nord"]);

@@ -41,7 +41,8 @@ public:
     std::string source(int section) const;
 
 private:
-    std::vector<db::Record> conditionRows() const;
+    // The rows of the condition, read into the storage of `spare`.
+    std::vector<db::Record> conditionRows(std::vector<db::Record> spare) const;
     std::int64_t rowNumber(const db::Record& row) const;  // the row's nstr
 
     db::Table& table_;
