@@ -135,7 +135,7 @@ private slots:
         QVERIFY(test::typeIntoCell(*grid, cell(10), QStringLiteral("200")));
         // Column 12a is a check box.
         QVERIFY(grid->model()->flags(cell(14)) & Qt::ItemIsUserCheckable);
-        QVERIFY(grid->model()->setData(cell(14), Qt::Checked, Qt::CheckStateRole));
+        test::pressSpaceOn(*grid, cell(14));
         QCOMPARE(grid->model()->data(cell(14), Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
         const db::Record row = nal2_1.fetch().front();
         QVERIFY(row["chzvil3"].logical());

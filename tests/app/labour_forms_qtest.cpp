@@ -21,6 +21,8 @@
 #include "shell/core/app_state.h"
 #include "support/demo_state.h"
 #include "support/dialog_place.h"
+#include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -118,18 +120,18 @@ private slots:
                  std::string("Таблиця trud зайнята іншим вікном; звіт з праці не відкрито."));
 
         auto* date = child<QLineEdit>(window, "txtDate");
-        date->setText("15/01/2026");
-        emit date->editingFinished();
+        test::typeOver(date, "15012026");
+        QTest::keyClick(date, Qt::Key_Return);
         QCOMPARE(date->text(), QString("01/01/2026"));
-        child<QPushButton>(window, "cmdOP67")->click();
+        QTest::mouseClick(child<QPushButton>(window, "cmdOP67"), Qt::LeftButton);
         QWidget* dialog = child<QWidget>(window, "OPn67");
         QVERIFY(dialog->isVisible());
         // the default code 6000 and the six digits the box is for are shown whole
         auto* codes = child<QLineEdit>(dialog, "txtKdnu1020");
         QCOMPARE(codes->text(), QString("6000"));
         QVERIFY(codes->width() > codes->fontMetrics().horizontalAdvance(QString("000000")));
-        child<QLineEdit>(dialog, "txt2")->setText("2");
-        child<QPushButton>(dialog, "cmdStart")->click();
+        test::typeOver(child<QLineEdit>(dialog, "txt2"), "2");
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdStart"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(r.previews, 1);  // the list of missing employees
 
@@ -141,11 +143,14 @@ private slots:
         QCOMPARE(model->index(0, 2).data().toString(), QString("1.00"));
 
         // The month grid takes a typed value; ">>" for February computes January again from its sheet.
-        auto* months = child<QTableView>(dialog, "Vqgrid1")->model();
-        QVERIFY(months->setData(months->index(0, 1), QString("0")));
+        QTest::mouseClick(child<QPushButton>(window, "cmdOP67"), Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        auto* monthGrid = child<QTableView>(dialog, "Vqgrid1");
+        auto* months = monthGrid->model();
+        QVERIFY(test::typeIntoCell(*monthGrid, months->index(0, 1), QString("0")));
         QCOMPARE(months->index(0, 1).data().toString(), QString("0.00"));
-        date->setText("01/02/2026");
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        test::typeOver(date, "01022026");
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(months->index(0, 1).data().toString(), QString("1.00"));
 
         child<QPushButton>(window, "Mybutton2")->click();
@@ -163,12 +168,11 @@ private slots:
         // While the window set holds trud the text-mode statement cannot append to it.
         QWidget* statement = r.forms.open("trud.trud_mes", {}, nullptr);
         QVERIFY(statement != nullptr);
-        child<QLineEdit>(statement, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(statement, "cmdOk")->click();
+        test::typeDateAndOk(*statement, "01012026");
         QCOMPARE(messages->shown.back().text, std::string("Таблиця trud зайнята іншим вікном."));
         again->close();
         QApplication::processEvents();
-        child<QPushButton>(statement, "cmdOk")->click();
+        QTest::mouseClick(child<QPushButton>(statement, "cmdOk"), Qt::LeftButton);
         QApplication::processEvents();
         QWidget* third = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(third, "grdSpr")->model()->rowCount(), 19 + 22);
@@ -176,8 +180,7 @@ private slots:
         QApplication::processEvents();
         QWidget* workingTime = r.forms.open("trud_3", {}, nullptr);
         QVERIFY(workingTime != nullptr);
-        child<QLineEdit>(workingTime, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(workingTime, "cmdOk")->click();
+        test::typeDateAndOk(*workingTime, "01012026");
         QApplication::processEvents();
         QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
@@ -185,8 +188,7 @@ private slots:
         QApplication::processEvents();
         QWidget* quarterly = r.forms.open("trud_kv", {}, nullptr);
         QVERIFY(quarterly != nullptr);
-        child<QLineEdit>(quarterly, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(quarterly, "cmdOk")->click();
+        test::typeDateAndOk(*quarterly, "01012026");
         QApplication::processEvents();
         QWidget* fifth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fifth, "grdSpr")->model()->rowCount(), 19 + 22 + 39 + 55);

@@ -51,8 +51,13 @@ void type(QLineEdit* box, const char* text) {
 
 // Clicks the button of `window` that reads `caption`.
 void press(QWidget* window, const char* caption) {
+    bool found = false;
     for (auto* button : window->findChildren<QAbstractButton*>())
-        if (button->text() == QString::fromUtf8(caption)) button->click();
+        if (button->text() == QString::fromUtf8(caption)) {
+            found = true;
+            button->click();
+        }
+    QVERIFY2(found, caption);
 }
 
 dbf::Value day(int y, unsigned m, unsigned d) {
@@ -140,13 +145,13 @@ private slots:
         type(card->box("n4"), "10");
         card->check("b6")->click();  // quarter: the period text starts again from zeros
         QCOMPARE(card->box("txt1")->text(), QStringLiteral("0кв0000"));
-        set->total();
+        press(card, "+");
         QCOMPARE(card->box("n3")->text(), QStringLiteral("170.00"));
         QCOMPARE(card->box("n5")->text(), QStringLiteral("17.00"));
 
         const QString path = QString::fromStdString((r.dir / "j0300104.xml").string());
         answerPath(path);
-        set->writeXml();
+        press(card, "XML");
         QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
         const std::string bytes = test::readBytes(r.dir / "j0300104.xml");
         QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
@@ -156,7 +161,7 @@ private slots:
         QVERIFY(bytes.find("  <HFAX>(056) 746-00-00</HFAX>\n") != std::string::npos);
 
         answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
-        set->writeXml();
+        press(card, "XML");
         QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
         QVERIFY(!std::filesystem::exists(r.dir / "missing"));
         set->listWindow()->close();
@@ -241,12 +246,12 @@ private slots:
         QCOMPARE(rows, 17);  // the template's codes 01 to 15, 11.1 and 11.2
         book->cmbSection->setCurrentIndex(3);
         book->txtName->setText(QStringLiteral("Власний рядок"));
-        book->addRow();  // no code
+        press(book, "Добавить");  // no code
         QCOMPARE(messages->shown.back().text,
                  std::string("Для добавления записи необходимо ввести номер строки"));
         QCOMPARE(book->model().rowCount(), rows);
         book->txtCode->setText(QStringLiteral("16"));
-        book->addRow();
+        press(book, "Добавить");
         QCOMPARE(book->model().rowCount(), rows + 1);
         book->grid->setCurrentIndex(book->model().index(rows, 0));
         book->toggleCurrentMark();
@@ -299,7 +304,7 @@ private slots:
         type(set->page2()->box("h27"), "15");
         const QString path = QString::fromStdString((dir / "out" / "j.xml").string());
         answerPath(path);
-        set->writeXml();
+        press(set->page2(), "XML");
         QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
         const std::string bytes = test::readBytes(dir / "out" / "j.xml");
         QVERIFY(bytes.find("\t\t<R0070G3>90.00</R0070G3> \n") != std::string::npos);
@@ -405,7 +410,7 @@ private slots:
         const auto right = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(!model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
-        set->takeHeader();
+        press(set->part1(), "Узяти Шапку з Реєстрів");
         QCOMPARE(set->part1()->box("c1")->text(), QStringLiteral("Університет"));
         QCOMPARE(set->part1()->box("c2")->text(), QStringLiteral("вул. Січова, 5"));
 
@@ -415,19 +420,20 @@ private slots:
         // Part 2 opens maximised in the main window's area.
         auto* frame = qobject_cast<QMdiSubWindow*>(set->part2()->parentWidget());
         QVERIFY(frame != nullptr && frame->isMaximized());
-        set->addRow();
-        set->addRow();
+        press(set->part2(), "Добавить");
+        press(set->part2(), "Добавить");
         auto& rows = set->part2()->model();
         QCOMPARE(rows.rowCount(), 2);
-        QVERIFY(rows.setData(rows.index(0, 1), QStringLiteral("Петренко"), Qt::EditRole));
-        QVERIFY(rows.setData(rows.index(0, 5), QStringLiteral("15.03.2011 - 20.03.2011"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(0, 1), QStringLiteral("Петренко")));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(0, 5),
+                                   QStringLiteral("15.03.2011 - 20.03.2011")));
         // The days and amounts of part 2 stand to the right, the name to the left.
         for (int column = 6; column <= 9; ++column)
             QCOMPARE(rows.index(0, column).data(Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(!rows.index(0, 1).data(Qt::TextAlignmentRole).isValid());
-        QVERIFY(rows.setData(rows.index(1, 0), QStringLiteral("9999"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(1, 0), QStringLiteral("9999")));
         set->part2()->grid()->setCurrentIndex(rows.index(1, 0));
-        set->deleteRow();
+        press(set->part2(), "Удалить");
         QCOMPARE(messages->shown.back().title, std::string("Увага"));
         set->showOnly(set->part1());
         set->showOnly(set->part2());

@@ -30,6 +30,13 @@ constexpr text::Date kDay{2026, 3, 31};
 
 using ScriptedLabourWindow = pelt::test::ScriptedPrompt<ui::LabourWindow>;
 
+// The book's button named `name` ("add", "delete") pressed.
+void press(QWidget& book, const char* name) {
+    auto* button = book.findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 class LabourWindowTest : public QObject {
     Q_OBJECT
 
@@ -174,30 +181,32 @@ private slots:
         ui::CostGroupWindow groups(branchDb);
         QCOMPARE(groups.sectionList().count(), 4);
         groups.sectionList().setCurrentIndex(2);
-        groups.nameBox().setText(QStringLiteral("Управління"));
-        groups.addRow();
+        pelt::test::typeOver(&groups.nameBox(), QStringLiteral("Управління"));
+        press(groups, "add");
         groups.sectionList().setCurrentIndex(0);
-        groups.addRow();
+        press(groups, "add");
         QCOMPARE(groups.model().rowCount(), 2);
         QCOMPARE(groups.model().data(groups.model().index(0, 0)).toString().trimmed(),
                  QStringLiteral("Повна собівартість"));
         groups.grid().setCurrentIndex(groups.model().index(0, 1));
-        groups.toggleCurrentMark();
+        press(groups, "delete");
         QCOMPARE(db::Table::stored(org->db(), "zatr_gr_spr").count(), 1);
 
         ui::CostKindWindow kinds(branchDb);
         QCOMPARE(kinds.groupList().count(), 1);  // the marked group is not offered
         QVERIFY(
             kinds.groupList().itemText(0).startsWith(QStringLiteral("Адміністративні витрати Управління")));
-        kinds.nameBox().setText(QStringLiteral("Зарплата"));
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Зарплата"));
+        press(kinds, "add");
         QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
-        kinds.numberBox().setText(QStringLiteral("20"));
-        kinds.groupFlag().setChecked(true);
-        kinds.addRow();
-        kinds.numberBox().setText(QStringLiteral("10"));
-        kinds.groupFlag().setChecked(false);
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("20"));
+        QTest::mouseClick(&kinds.groupFlag(), Qt::LeftButton);
+        QVERIFY(kinds.groupFlag().isChecked());
+        press(kinds, "add");
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("10"));
+        QTest::mouseClick(&kinds.groupFlag(), Qt::LeftButton);
+        QVERIFY(!kinds.groupFlag().isChecked());
+        press(kinds, "add");
         QCOMPARE(kinds.model().rowCount(), 2);
         QCOMPARE(kinds.model().data(kinds.model().index(1, 1)).toString(),
                  QStringLiteral("Адміністративні витрати |Управління"));
@@ -205,22 +214,22 @@ private slots:
                  QColor(126, 190, 190));
         QVERIFY(kinds.model().data(kinds.model().index(0, 0), Qt::BackgroundRole).value<QColor>() !=
                 QColor(126, 190, 190));
-        QVERIFY(kinds.model().setData(kinds.model().index(0, 6), QStringLiteral("a11+a12")));
+        QVERIFY(pelt::test::typeIntoCell(kinds.grid(), kinds.model().index(0, 6), QStringLiteral("a11+a12")));
         QCOMPARE(db::Table::stored(org->db(), "zatr_spr").fetch({.order = "nstr"})[0]["f_psum_all"].text(),
                  std::string_view("a11+a12"));
 
         ui::IndicatorBookWindow indicators(branchDb);
-        indicators.numberBox().setText(QStringLiteral("12"));
-        indicators.addRow();
+        pelt::test::typeOver(&indicators.numberBox(), QStringLiteral("12"));
+        press(indicators, "add");
         QCOMPARE(messages->shown.back().text,
                  std::string("Введите пожалуйста значения, необходимые для ввода."));
-        indicators.nameBox().setText(QStringLiteral("Видобуток"));
+        pelt::test::typeOver(&indicators.nameBox(), QStringLiteral("Видобуток"));
         indicators.sectionList().setCurrentIndex(3);
-        indicators.addRow();
+        press(indicators, "add");
         QCOMPARE(indicators.model().rowCount(), 1);
         QCOMPARE(db::Table::stored(org->db(), "tep_spr").fetch()[0]["tp"].integer(), std::int64_t{3});
         indicators.grid().setCurrentIndex(indicators.model().index(0, 2));
-        indicators.toggleCurrentMark();
+        press(indicators, "delete");
         QCOMPARE(indicators.model().rowCount(), 1);  // marked rows stay listed
         QCOMPARE(db::Table::stored(org->db(), "tep_spr").count(), 0);
     }
@@ -239,22 +248,23 @@ private slots:
         const Book books[] = {
             {"zatr_gr_spr", [&] { return std::make_unique<ui::CostGroupWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
-                 dynamic_cast<ui::CostGroupWindow&>(w).nameBox().setText(QStringLiteral("Група %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&dynamic_cast<ui::CostGroupWindow&>(w).nameBox(),
+                                      QStringLiteral("Група %1").arg(n));
+                 press(w, "add");
              }},
             {"zatr_spr", [&] { return std::make_unique<ui::CostKindWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
                  auto& kinds = dynamic_cast<ui::CostKindWindow&>(w);
-                 kinds.numberBox().setText(QString::number(n * 10));
-                 kinds.nameBox().setText(QStringLiteral("Вид %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&kinds.numberBox(), QString::number(n * 10));
+                 pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Вид %1").arg(n));
+                 press(w, "add");
              }},
             {"zatr_plan", [&] { return std::make_unique<ui::PlannedCostBookWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
                  auto& plan = dynamic_cast<ui::PlannedCostBookWindow&>(w);
-                 plan.codeBox().setText(QString::number(n * 10));
-                 plan.nameBox().setText(QStringLiteral("Показник %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&plan.codeBox(), QString::number(n * 10));
+                 pelt::test::typeOver(&plan.nameBox(), QStringLiteral("Показник %1").arg(n));
+                 press(w, "add");
              }},
         };
         for (const Book& book : books) {
@@ -286,9 +296,9 @@ private slots:
         auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
         pelt::test::ScopedMessages messages;
         ui::CostKindWindow kinds(std::shared_ptr<db::Container>(org, &org->db()));
-        kinds.numberBox().setText(QStringLiteral("10"));
-        kinds.nameBox().setText(QStringLiteral("Зарплата"));
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("10"));
+        pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Зарплата"));
+        press(kinds, "add");
         int bold = -1;
         for (int c = 0; c < kinds.model().columnCount(); ++c)
             if (kinds.model().headerData(c, Qt::Horizontal).toString() == QStringLiteral("Жирным")) bold = c;
@@ -296,7 +306,7 @@ private slots:
         const QModelIndex cell = kinds.model().index(0, bold);
         QCOMPARE(kinds.model().data(cell, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
         QVERIFY(kinds.model().data(cell, Qt::DisplayRole).toString().isEmpty());
-        QVERIFY(kinds.model().setData(cell, Qt::Checked, Qt::CheckStateRole));
+        pelt::test::pressSpaceOn(kinds.grid(), cell);
         QVERIFY(db::Table::stored(org->db(), "zatr_spr").fetch()[0]["lbold"].logical());
     }
 
@@ -306,27 +316,27 @@ private slots:
         org->book("_P", {9});
         pelt::test::ScopedMessages messages;
         ui::LabourBookWindow book(std::shared_ptr<db::Container>(org, &org->db()));
-        book.numberBox().setText(QStringLiteral("  "));
-        book.nameBox().setText(QStringLiteral("Без коду"));
-        book.addRow();
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("  "));
+        pelt::test::typeOver(&book.nameBox(), QStringLiteral("Без коду"));
+        press(book, "add");
         QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
         QCOMPARE(book.model().rowCount(), 1);
-        book.numberBox().setText(QStringLiteral("6"));
-        book.nameBox().setText(QStringLiteral("  Фонд оплати праці "));
-        book.unitBox().setText(QStringLiteral(" тис.грн "));
-        book.addRow();
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("6"));
+        pelt::test::typeOver(&book.nameBox(), QStringLiteral("  Фонд оплати праці "));
+        pelt::test::typeOver(&book.unitBox(), QStringLiteral(" тис.грн "));
+        press(book, "add");
         QCOMPARE(book.model().rowCount(), 2);
         const db::Record* added = book.model().rowAt(0);  // by row code: 6 before 9
         QCOMPARE((*added)["cname"].text(), std::string_view("Фонд оплати праці"));
         QCOMPARE((*added)["edizm"].text(), std::string_view("тис.грн"));
-        QVERIFY(book.model().setData(book.model().index(0, 3), QStringLiteral("3")));
+        QVERIFY(pelt::test::typeIntoCell(book.grid(), book.model().index(0, 3), QStringLiteral("3")));
         QCOMPARE(db::Table::stored(org->db(), "work_spr").fetch({.order = "nstr"})[0]["num"].text(),
                  std::string_view("3"));
         book.grid().setCurrentIndex(book.model().index(0, 1));
-        book.toggleCurrentMark();
+        press(book, "delete");
         QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 1);
         book.grid().setCurrentIndex(book.model().index(0, 1));
-        book.toggleCurrentMark();
+        press(book, "delete");
         QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 2);
     }
 
