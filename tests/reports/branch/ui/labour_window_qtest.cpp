@@ -55,11 +55,13 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(parent, &parent->db());
         pelt::test::ScopedMessages messages;
 
+        shell::menu::ToolbarController bars;  // outlives the report, which lets go of it when destroyed
         std::unique_ptr<ui::LabourWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("work_zvit", "work_zvit"), " Звіт з праці ",
                                 {2026, 1, 1}, [&](text::Date date) {
                                     report = std::make_unique<ui::LabourWindow>(
                                         branchDb, date, [&] { return subordinates; }, nullptr);
+                                    report->setToolbars(&bars);
                                 });
         QCOMPARE(launcher.windowTitle(), QStringLiteral("Звіт з праці"));
         launcher.controls().date->setText(QStringLiteral("31/02/2026"));
@@ -71,6 +73,7 @@ private slots:
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+        bars.activate(*report);
         QCOMPARE(report->grid()->model()->rowCount(), 0);
         QVERIFY(!report->grid()->isColumnHidden(5));  // the kind columns: it has a subordinate
 
@@ -81,7 +84,7 @@ private slots:
         QCOMPARE(pelt::test::cellShade(*report->grid(), 1, 3), QColor(233, 233, 233));
         QVERIFY(pelt::test::typeIntoCell(*report->grid(), pelt::test::cellAt(*report->grid(), 0, 3),
                                          "5"));  // own plan of row 6
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QVERIFY(report->l_uorg_sum());
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("105.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 5), QStringLiteral("100.00"));
@@ -103,7 +106,8 @@ private slots:
         launcher.controls().list->setCurrentRow(0);
         launcher.controls().edit->click();
         QVERIFY(report);
-        report->do_sum_uorg(1);
+        bars.activate(*report);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdMinusAll));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("5.00"));
 
         // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
