@@ -243,19 +243,19 @@ private slots:
         test::ScopedMessages messages;
         QWidget* window = r.forms.open("trud_mes", {}, nullptr);
         QVERIFY(window != nullptr);
-        child<QLineEdit>(window, "txtDate")->setText("01/03/2026");
+        test::typeOver(child<QLineEdit>(window, "txtDate"), "01032026");
         auto* quarterly = child<QPushButton>(window, "Vqcommandbutton1");
         QVERIFY(quarterly->isEnabled());
-        quarterly->click();
+        QTest::mouseClick(quarterly, Qt::LeftButton);
         QWidget* dialog = child<QWidget>(window, "opn62");
         QVERIFY(dialog->isVisible());
         auto* start = child<QLineEdit>(dialog, "txt4");
         QVERIFY(start->text().startsWith("01/01/"));  // of the working date's year
-        start->setText("2026");
+        test::typeOver(start, "2026");  // the day and month are fixed
         QCOMPARE(start->text(), QString("01/01/2026"));
-        child<QLineEdit>(dialog, "txt5")->setText("3");
-        child<QLineEdit>(dialog, "txt8")->setText("3");
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(dialog, "txt5"), "3");
+        test::typeOver(child<QLineEdit>(dialog, "txt8"), "3");
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(r.previews, 1);  // trud_back
 
@@ -301,11 +301,17 @@ private slots:
         messages->answers.push_back(true);
         QWidget* dialog = r.forms.open("it_sovm", {}, nullptr);
         QVERIFY(dialog != nullptr);
-        const char* typed[][2] = {{"Vqtextbox1", "01/02/2026"}, {"Vqtextbox2", "28/02/2026"},
-                                  {"Vqtextbox3", "1"},          {"Vqtextbox4", "0"},
-                                  {"Vqtextbox5", "100"},        {"Vqtextbox6", ""}};
-        for (auto [name, value] : typed) child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(value));
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        // The dates' digits only: their boxes hold the separators.
+        const char* typed[][2] = {{"Vqtextbox1", "01022026"}, {"Vqtextbox2", "28022026"},
+                                  {"Vqtextbox3", "1"},        {"Vqtextbox4", "0"},
+                                  {"Vqtextbox5", "100"},      {"Vqtextbox6", ""}};
+        for (auto [name, value] : typed) {
+            auto* box = child<QLineEdit>(dialog, name);
+            test::typeOver(box, QString::fromUtf8(value));
+            if (*value == '\0') QTest::keyClick(box, Qt::Key_Delete);
+        }
+        QCOMPARE(child<QLineEdit>(dialog, "Vqtextbox1")->text(), QString("01/02/2026"));
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 1);
         dialog->close();
         QApplication::processEvents();
@@ -319,14 +325,14 @@ private slots:
         QVERIFY(leave != nullptr);
         QCOMPARE(child<QLineEdit>(leave, "Vqtextbox1")->text(), QString("01/02/2026"));
         QCOMPARE(child<QLineEdit>(leave, "Vqtextbox3")->text().trimmed(), QString("1"));
-        child<QLineEdit>(leave, "Vqtextbox9")->setText("1");
-        child<QPushButton>(leave, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(leave, "Vqtextbox9"), "1");
+        QTest::mouseClick(child<QPushButton>(leave, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 2);
         leave->close();
         QWidget* headcount = r.forms.open("it_sredn_chisl", {}, nullptr);
         QVERIFY(headcount != nullptr);
-        child<QLineEdit>(headcount, "Vqtextbox2")->setText("28/02/2026");
-        child<QPushButton>(headcount, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(headcount, "Vqtextbox2"), "28022026");
+        QTest::mouseClick(child<QPushButton>(headcount, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 3);
         headcount->close();
         // The grading asks its bounds first and keeps them; then NoGrad and Grad.

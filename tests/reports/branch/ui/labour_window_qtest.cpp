@@ -64,12 +64,12 @@ private slots:
                                     report->setToolbars(&bars);
                                 });
         QCOMPARE(launcher.windowTitle(), QStringLiteral("Звіт з праці"));
-        launcher.controls().date->setText(QStringLiteral("31/02/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31022026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QCOMPARE(messages->shown.back().text, std::string("Ви ввели некоректну дату!"));
         QVERIFY(!report);
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));

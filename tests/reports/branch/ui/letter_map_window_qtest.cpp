@@ -64,8 +64,8 @@ private slots:
                                         ui::indicatorsWindow(), [&] { return subordinates; }, nullptr);
                                     report->setToolbars(&bars);
                                 });
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));

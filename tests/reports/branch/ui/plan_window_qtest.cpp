@@ -76,8 +76,8 @@ private slots:
                                         branchDb, date, [&] { return subordinates; }, nullptr);
                                     report->setToolbars(&bars);
                                 });
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         int helps = 0;
         report->setHelp([&] { ++helps; });
