@@ -251,7 +251,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         auto* start = child<QLineEdit>(dialog, "txt4");
         QVERIFY(start->text().startsWith("01/01/"));  // of the working date's year
-        test::typeOver(start, "2026");  // the day and month are fixed
+        test::typeOver(start, "2026");                // the day and month are fixed
         QCOMPARE(start->text(), QString("01/01/2026"));
         test::typeOver(child<QLineEdit>(dialog, "txt5"), "3");
         test::typeOver(child<QLineEdit>(dialog, "txt8"), "3");
@@ -302,9 +302,8 @@ private slots:
         QWidget* dialog = r.forms.open("it_sovm", {}, nullptr);
         QVERIFY(dialog != nullptr);
         // The dates' digits only: their boxes hold the separators.
-        const char* typed[][2] = {{"Vqtextbox1", "01022026"}, {"Vqtextbox2", "28022026"},
-                                  {"Vqtextbox3", "1"},        {"Vqtextbox4", "0"},
-                                  {"Vqtextbox5", "100"},      {"Vqtextbox6", ""}};
+        const char* typed[][2] = {{"Vqtextbox1", "01022026"}, {"Vqtextbox2", "28022026"}, {"Vqtextbox3", "1"},
+                                  {"Vqtextbox4", "0"},        {"Vqtextbox5", "100"},      {"Vqtextbox6", ""}};
         for (auto [name, value] : typed) {
             auto* box = child<QLineEdit>(dialog, name);
             test::typeOver(box, QString::fromUtf8(value));

@@ -41,12 +41,10 @@ using reports::tax::ui::PrkpWindows;
 
 namespace {
 
+// `text` typed over the box and Enter pressed.
 void type(QLineEdit* box, const char* text) {
-    QVERIFY(box != nullptr);
-    box->setFocus();
-    box->setText(QString::fromUtf8(text));
-    box->setModified(true);
-    emit box->editingFinished();
+    test::typeOver(box, QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Clicks the button of `window` that reads `caption`.
@@ -124,11 +122,11 @@ private slots:
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtDate->setText(QStringLiteral("31/02/2010"));  // no date: refused, nothing created
+        test::typeOver(list->txtDate, "31022010");  // no date: refused, nothing created
         list->cmdCreate->click();
         QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
         QCOMPARE(list->lstRepList->count(), 0);
-        list->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(list->txtDate, "05032010");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         auto* card = set->card();
@@ -174,7 +172,7 @@ private slots:
         test::ScopedMessages messages;
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(set->listWindow()->txtDate, "05032010");
         set->listWindow()->cmdCreate->click();
         auto* card = set->card();
         QVERIFY(QTest::qWaitForWindowExposed(card));
@@ -221,7 +219,7 @@ private slots:
 
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(set->listWindow()->txtDate, "05032010");
         set->listWindow()->cmdCreate->click();
         auto* card = set->card();
         card->check("b5")->click();  // a month: "03/2010"
@@ -245,12 +243,12 @@ private slots:
         const int rows = book->model().rowCount();
         QCOMPARE(rows, 17);  // the template's codes 01 to 15, 11.1 and 11.2
         book->cmbSection->setCurrentIndex(3);
-        book->txtName->setText(QStringLiteral("Власний рядок"));
+        test::typeOver(book->txtName, QStringLiteral("Власний рядок"));
         press(book, "Добавить");  // no code
         QCOMPARE(messages->shown.back().text,
                  std::string("Для добавления записи необходимо ввести номер строки"));
         QCOMPARE(book->model().rowCount(), rows);
-        book->txtCode->setText(QStringLiteral("16"));
+        test::typeOver(book->txtCode, QStringLiteral("16"));
         press(book, "Добавить");
         QCOMPARE(book->model().rowCount(), rows + 1);
         book->grid->setCurrentIndex(book->model().index(rows, 0));
@@ -270,8 +268,8 @@ private slots:
         NdsfWindows* set = NdsfWindows::of(forms.open("ndsf", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtFrom->setText(QStringLiteral("05/03/2011"));
-        list->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(list->txtFrom, "05032011");
+        test::typeOver(list->txtTo, "31032011");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("05/03/2011 - 31/03/2011 група 0"));
@@ -347,16 +345,16 @@ private slots:
 
         NdsfWindows* set = NdsfWindows::of(r.forms.open("ndsf", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtFrom->setText(QStringLiteral("01/03/2011"));
-        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(set->listWindow()->txtFrom, "01032011");
+        test::typeOver(set->listWindow()->txtTo, "31032011");
         set->listWindow()->cmdCreate->click();
         set->showImport();
         auto* dialog = set->importWindow();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("З ворлен-Бухгалтерії"));
-        dialog->box("mes1")->setText(QStringLiteral("01/03/2011"));
-        dialog->box("pmes1")->setText(QStringLiteral("100"));
-        dialog->box("podnal")->setText(QStringLiteral("0700,"));
+        test::typeOver(dialog->box("mes1"), "01032011");
+        test::typeOver(dialog->box("pmes1"), QStringLiteral("100"));
+        test::typeOver(dialog->box("podnal"), QStringLiteral("0700,"));
         messages->answers = {false};  // no social insurance paid in the period
         dialog->cmdClose->click();
 
@@ -386,12 +384,13 @@ private slots:
         BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtFrom->setText(QStringLiteral("  /  /    "));
+        test::typeOver(list->txtFrom, "");
+        QTest::keyClick(list->txtFrom, Qt::Key_Delete);
         list->cmdCreate->click();
         QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
         QCOMPARE(list->lstRepList->count(), 0);
-        list->txtFrom->setText(QStringLiteral("15/03/2011"));
-        list->txtTo->setText(QStringLiteral("10/04/2011"));
+        test::typeOver(list->txtFrom, "15032011");
+        test::typeOver(list->txtTo, "10042011");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("15/03/2011 - 10/04/2011"));
@@ -517,15 +516,15 @@ private slots:
         using reports::tax::ui::BolWindows;
         BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtFrom->setText(QStringLiteral("15/03/2011"));
-        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(set->listWindow()->txtFrom, "15032011");
+        test::typeOver(set->listWindow()->txtTo, "31032011");
         set->listWindow()->cmdCreate->click();
         set->showImport();
         auto* dialog = set->importWindow();
         QVERIFY(dialog->isVisible());
-        dialog->box("kod_boln")->setText(QStringLiteral("0102,"));
-        dialog->box("kod_boln2")->setText(QStringLiteral("0102,"));
-        dialog->box("kod_boln11")->setText(QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln"), QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln2"), QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln11"), QStringLiteral("0102,"));
         dialog->cmdClose->click();
         QVERIFY(!dialog->isVisible());
         // Row 1 and the total row of part 1; one row of part 2, all at the fund's expense.
