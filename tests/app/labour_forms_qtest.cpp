@@ -304,11 +304,8 @@ private slots:
         // The dates' digits only: their boxes hold the separators.
         const char* typed[][2] = {{"Vqtextbox1", "01022026"}, {"Vqtextbox2", "28022026"}, {"Vqtextbox3", "1"},
                                   {"Vqtextbox4", "0"},        {"Vqtextbox5", "100"},      {"Vqtextbox6", ""}};
-        for (auto [name, value] : typed) {
-            auto* box = child<QLineEdit>(dialog, name);
-            test::typeOver(box, QString::fromUtf8(value));
-            if (*value == '\0') QTest::keyClick(box, Qt::Key_Delete);
-        }
+        for (auto [name, value] : typed)
+            test::typeOver(child<QLineEdit>(dialog, name), QString::fromUtf8(value));
         QCOMPARE(child<QLineEdit>(dialog, "Vqtextbox1")->text(), QString("01/02/2026"));
         QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 1);

@@ -385,7 +385,6 @@ private slots:
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
         test::typeOver(list->txtFrom, "");
-        QTest::keyClick(list->txtFrom, Qt::Key_Delete);
         list->cmdCreate->click();
         QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
         QCOMPARE(list->lstRepList->count(), 0);
