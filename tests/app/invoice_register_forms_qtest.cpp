@@ -135,7 +135,7 @@ private slots:
         QVERIFY(test::typeIntoCell(*grid, cell(10), QStringLiteral("200")));
         // Column 12a is a check box.
         QVERIFY(grid->model()->flags(cell(14)) & Qt::ItemIsUserCheckable);
-        QVERIFY(grid->model()->setData(cell(14), Qt::Checked, Qt::CheckStateRole));
+        test::pressSpaceOn(*grid, cell(14));
         QCOMPARE(grid->model()->data(cell(14), Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
         const db::Record row = nal2_1.fetch().front();
         QVERIFY(row["chzvil3"].logical());
@@ -149,9 +149,8 @@ private slots:
         QVERIFY(headWindow->isVisible());
         buttonOf(headWindow, "cmdFill")->click();
         auto* mark = headWindow->findChild<QLineEdit*>(QStringLiteral("h11"));
-        mark->setText(QStringLiteral("X"));
-        mark->setModified(true);
-        emit mark->editingFinished();
+        test::typeOver(mark, QStringLiteral("X"));
+        QTest::keyClick(mark, Qt::Key_Return);
         buttonOf(headWindow, "cmdOk")->click();
         const db::Record h = head.fetch().front();
         QCOMPARE(std::string(h["h17"].text()), std::string("020709870401"));
@@ -165,20 +164,21 @@ private slots:
         QVERIFY(path->text().endsWith(
             QString::fromStdString("04010002070987J120150710000000011" +
                                    fmt::format("{:02}{:04}", today.month, today.year) + "0401.xml")));
-        // Leaving the from box rebuilds the path for its month, over what was typed.
+        // A date entered in the from box rebuilds the path for its month, over what was typed.
         auto* from = xml->findChild<QLineEdit*>(QStringLiteral("txtFrom"));
         const QString kept = path->text();
-        path->setText(QStringLiteral("typed.xml"));
-        from->setText(QStringLiteral("01/02/2025"));
-        emit from->editingFinished();
+        test::typeOver(path, QStringLiteral("typed.xml"));
+        test::typeOver(from, QStringLiteral("01022025"));
+        QTest::keyClick(from, Qt::Key_Return);
         QVERIFY(
             path->text().endsWith(QStringLiteral("J120150710000000011022025"
                                                  "0401.xml")));
-        from->setText(QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})));
-        emit from->editingFinished();
+        test::typeOver(
+            from, QString::fromStdString(text::toDayMonthYear({today.year, today.month, 1})).remove('/'));
+        QTest::keyClick(from, Qt::Key_Return);
         QCOMPARE(path->text(), kept);
         const auto file = dir / "j12.xml";
-        path->setText(QString::fromStdString(file.string()));
+        test::typeOver(path, QString::fromStdString(file.string()));
         buttonOf(xml, "cmdOk")->click();
         QVERIFY(std::filesystem::exists(file));
         QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + file.string());
@@ -315,8 +315,8 @@ private slots:
         buttonOf(window, "cmdPrint")->click();
         vqform* dialog = set->form("vqform_rep");
         QVERIFY(dialog != nullptr && dialog->isVisible());
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("01/12/2026"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("31/12/2026"));
+        test::typeOver(dialog->findChild<QLineEdit*>(QStringLiteral("txtFrom")), QStringLiteral("01122026"));
+        test::typeOver(dialog->findChild<QLineEdit*>(QStringLiteral("txtTo")), QStringLiteral("31122026"));
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())

@@ -21,6 +21,8 @@
 #include "shell/core/app_state.h"
 #include "support/demo_state.h"
 #include "support/dialog_place.h"
+#include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -118,18 +120,18 @@ private slots:
                  std::string("Таблиця trud зайнята іншим вікном; звіт з праці не відкрито."));
 
         auto* date = child<QLineEdit>(window, "txtDate");
-        date->setText("15/01/2026");
-        emit date->editingFinished();
+        test::typeOver(date, "15012026");
+        QTest::keyClick(date, Qt::Key_Return);
         QCOMPARE(date->text(), QString("01/01/2026"));
-        child<QPushButton>(window, "cmdOP67")->click();
+        QTest::mouseClick(child<QPushButton>(window, "cmdOP67"), Qt::LeftButton);
         QWidget* dialog = child<QWidget>(window, "OPn67");
         QVERIFY(dialog->isVisible());
         // the default code 6000 and the six digits the box is for are shown whole
         auto* codes = child<QLineEdit>(dialog, "txtKdnu1020");
         QCOMPARE(codes->text(), QString("6000"));
         QVERIFY(codes->width() > codes->fontMetrics().horizontalAdvance(QString("000000")));
-        child<QLineEdit>(dialog, "txt2")->setText("2");
-        child<QPushButton>(dialog, "cmdStart")->click();
+        test::typeOver(child<QLineEdit>(dialog, "txt2"), "2");
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdStart"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(r.previews, 1);  // the list of missing employees
 
@@ -141,11 +143,14 @@ private slots:
         QCOMPARE(model->index(0, 2).data().toString(), QString("1.00"));
 
         // The month grid takes a typed value; ">>" for February computes January again from its sheet.
-        auto* months = child<QTableView>(dialog, "Vqgrid1")->model();
-        QVERIFY(months->setData(months->index(0, 1), QString("0")));
+        QTest::mouseClick(child<QPushButton>(window, "cmdOP67"), Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        auto* monthGrid = child<QTableView>(dialog, "Vqgrid1");
+        auto* months = monthGrid->model();
+        QVERIFY(test::typeIntoCell(*monthGrid, months->index(0, 1), QString("0")));
         QCOMPARE(months->index(0, 1).data().toString(), QString("0.00"));
-        date->setText("01/02/2026");
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        test::typeOver(date, "01022026");
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(months->index(0, 1).data().toString(), QString("1.00"));
 
         child<QPushButton>(window, "Mybutton2")->click();
@@ -163,12 +168,11 @@ private slots:
         // While the window set holds trud the text-mode statement cannot append to it.
         QWidget* statement = r.forms.open("trud.trud_mes", {}, nullptr);
         QVERIFY(statement != nullptr);
-        child<QLineEdit>(statement, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(statement, "cmdOk")->click();
+        test::typeDateAndOk(*statement, "01012026");
         QCOMPARE(messages->shown.back().text, std::string("Таблиця trud зайнята іншим вікном."));
         again->close();
         QApplication::processEvents();
-        child<QPushButton>(statement, "cmdOk")->click();
+        QTest::mouseClick(child<QPushButton>(statement, "cmdOk"), Qt::LeftButton);
         QApplication::processEvents();
         QWidget* third = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(third, "grdSpr")->model()->rowCount(), 19 + 22);
@@ -176,8 +180,7 @@ private slots:
         QApplication::processEvents();
         QWidget* workingTime = r.forms.open("trud_3", {}, nullptr);
         QVERIFY(workingTime != nullptr);
-        child<QLineEdit>(workingTime, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(workingTime, "cmdOk")->click();
+        test::typeDateAndOk(*workingTime, "01012026");
         QApplication::processEvents();
         QWidget* fourth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fourth, "grdSpr")->model()->rowCount(), 19 + 22 + 39);
@@ -185,8 +188,7 @@ private slots:
         QApplication::processEvents();
         QWidget* quarterly = r.forms.open("trud_kv", {}, nullptr);
         QVERIFY(quarterly != nullptr);
-        child<QLineEdit>(quarterly, "txtDate")->setText("01/01/2026");
-        child<QPushButton>(quarterly, "cmdOk")->click();
+        test::typeDateAndOk(*quarterly, "01012026");
         QApplication::processEvents();
         QWidget* fifth = r.forms.open("trud_mes", {}, nullptr);
         QCOMPARE(child<QTableView>(fifth, "grdSpr")->model()->rowCount(), 19 + 22 + 39 + 55);
@@ -241,19 +243,19 @@ private slots:
         test::ScopedMessages messages;
         QWidget* window = r.forms.open("trud_mes", {}, nullptr);
         QVERIFY(window != nullptr);
-        child<QLineEdit>(window, "txtDate")->setText("01/03/2026");
+        test::typeOver(child<QLineEdit>(window, "txtDate"), "01032026");
         auto* quarterly = child<QPushButton>(window, "Vqcommandbutton1");
         QVERIFY(quarterly->isEnabled());
-        quarterly->click();
+        QTest::mouseClick(quarterly, Qt::LeftButton);
         QWidget* dialog = child<QWidget>(window, "opn62");
         QVERIFY(dialog->isVisible());
         auto* start = child<QLineEdit>(dialog, "txt4");
         QVERIFY(start->text().startsWith("01/01/"));  // of the working date's year
-        start->setText("2026");
+        test::typeOver(start, "2026");                // the day and month are fixed
         QCOMPARE(start->text(), QString("01/01/2026"));
-        child<QLineEdit>(dialog, "txt5")->setText("3");
-        child<QLineEdit>(dialog, "txt8")->setText("3");
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(dialog, "txt5"), "3");
+        test::typeOver(child<QLineEdit>(dialog, "txt8"), "3");
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(r.previews, 1);  // trud_back
 
@@ -299,11 +301,13 @@ private slots:
         messages->answers.push_back(true);
         QWidget* dialog = r.forms.open("it_sovm", {}, nullptr);
         QVERIFY(dialog != nullptr);
-        const char* typed[][2] = {{"Vqtextbox1", "01/02/2026"}, {"Vqtextbox2", "28/02/2026"},
-                                  {"Vqtextbox3", "1"},          {"Vqtextbox4", "0"},
-                                  {"Vqtextbox5", "100"},        {"Vqtextbox6", ""}};
-        for (auto [name, value] : typed) child<QLineEdit>(dialog, name)->setText(QString::fromUtf8(value));
-        child<QPushButton>(dialog, "Vqcommandbutton1")->click();
+        // The dates' digits only: their boxes hold the separators.
+        const char* typed[][2] = {{"Vqtextbox1", "01022026"}, {"Vqtextbox2", "28022026"}, {"Vqtextbox3", "1"},
+                                  {"Vqtextbox4", "0"},        {"Vqtextbox5", "100"},      {"Vqtextbox6", ""}};
+        for (auto [name, value] : typed)
+            test::typeOver(child<QLineEdit>(dialog, name), QString::fromUtf8(value));
+        QCOMPARE(child<QLineEdit>(dialog, "Vqtextbox1")->text(), QString("01/02/2026"));
+        QTest::mouseClick(child<QPushButton>(dialog, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 1);
         dialog->close();
         QApplication::processEvents();
@@ -317,14 +321,14 @@ private slots:
         QVERIFY(leave != nullptr);
         QCOMPARE(child<QLineEdit>(leave, "Vqtextbox1")->text(), QString("01/02/2026"));
         QCOMPARE(child<QLineEdit>(leave, "Vqtextbox3")->text().trimmed(), QString("1"));
-        child<QLineEdit>(leave, "Vqtextbox9")->setText("1");
-        child<QPushButton>(leave, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(leave, "Vqtextbox9"), "1");
+        QTest::mouseClick(child<QPushButton>(leave, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 2);
         leave->close();
         QWidget* headcount = r.forms.open("it_sredn_chisl", {}, nullptr);
         QVERIFY(headcount != nullptr);
-        child<QLineEdit>(headcount, "Vqtextbox2")->setText("28/02/2026");
-        child<QPushButton>(headcount, "Vqcommandbutton1")->click();
+        test::typeOver(child<QLineEdit>(headcount, "Vqtextbox2"), "28022026");
+        QTest::mouseClick(child<QPushButton>(headcount, "Vqcommandbutton1"), Qt::LeftButton);
         QCOMPARE(r.previews, 3);
         headcount->close();
         // The grading asks its bounds first and keeps them; then NoGrad and Grad.

@@ -1,7 +1,6 @@
 // Both editions' menus walked with every form of the program registered: each bar opens a registered
 // window, dialog or procedure, except the few named as not there yet; annex 38 opens from both its bars.
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTest>
 
 #include <set>
@@ -15,6 +14,7 @@
 #include "shell/menu/bar_state.h"
 #include "shell/menu/editions.h"
 #include "shell/menu/menu_command.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 namespace menu = pelt::shell::menu;
@@ -59,8 +59,7 @@ QWidget* openThroughTheMenu(const menu::OpenReport& entry, const app::FormRegist
     if (auto* kpk = pre->findChild<QComboBox*>("cboKpk"))
         kpk->setCurrentIndex(kpk->findText(QStringLiteral("2201160"), Qt::MatchContains));
     if (auto* adiTp = pre->findChild<QComboBox*>("cboAdiTp")) adiTp->setCurrentIndex(0);
-    pre->findChild<QLineEdit*>("txtDate")->setText("30/09/2026");
-    static_cast<framework::params::PreDialog*>(pre.get())->performOk();
+    test::typeDateAndOk(*pre, QStringLiteral("30092026"));
     return opened;
 }
 

@@ -41,18 +41,21 @@ using reports::tax::ui::PrkpWindows;
 
 namespace {
 
+// `text` typed over the box and Enter pressed.
 void type(QLineEdit* box, const char* text) {
-    QVERIFY(box != nullptr);
-    box->setFocus();
-    box->setText(QString::fromUtf8(text));
-    box->setModified(true);
-    emit box->editingFinished();
+    test::typeOver(box, QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Clicks the button of `window` that reads `caption`.
 void press(QWidget* window, const char* caption) {
+    bool found = false;
     for (auto* button : window->findChildren<QAbstractButton*>())
-        if (button->text() == QString::fromUtf8(caption)) button->click();
+        if (button->text() == QString::fromUtf8(caption)) {
+            found = true;
+            button->click();
+        }
+    QVERIFY2(found, caption);
 }
 
 dbf::Value day(int y, unsigned m, unsigned d) {
@@ -119,11 +122,11 @@ private slots:
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtDate->setText(QStringLiteral("31/02/2010"));  // no date: refused, nothing created
+        test::typeOver(list->txtDate, "31022010");  // no date: refused, nothing created
         list->cmdCreate->click();
         QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
         QCOMPARE(list->lstRepList->count(), 0);
-        list->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(list->txtDate, "05032010");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         auto* card = set->card();
@@ -140,13 +143,13 @@ private slots:
         type(card->box("n4"), "10");
         card->check("b6")->click();  // quarter: the period text starts again from zeros
         QCOMPARE(card->box("txt1")->text(), QStringLiteral("0кв0000"));
-        set->total();
+        press(card, "+");
         QCOMPARE(card->box("n3")->text(), QStringLiteral("170.00"));
         QCOMPARE(card->box("n5")->text(), QStringLiteral("17.00"));
 
         const QString path = QString::fromStdString((r.dir / "j0300104.xml").string());
         answerPath(path);
-        set->writeXml();
+        press(card, "XML");
         QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
         const std::string bytes = test::readBytes(r.dir / "j0300104.xml");
         QVERIFY(bytes.find("  <R03G3>170.00</R03G3> \n") != std::string::npos);
@@ -156,7 +159,7 @@ private slots:
         QVERIFY(bytes.find("  <HFAX>(056) 746-00-00</HFAX>\n") != std::string::npos);
 
         answerPath(QString::fromStdString((r.dir / "missing" / "j.xml").string()));  // no such folder
-        set->writeXml();
+        press(card, "XML");
         QVERIFY(messages->shown.back().text.find("не записано") != std::string::npos);
         QVERIFY(!std::filesystem::exists(r.dir / "missing"));
         set->listWindow()->close();
@@ -169,7 +172,7 @@ private slots:
         test::ScopedMessages messages;
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(set->listWindow()->txtDate, "05032010");
         set->listWindow()->cmdCreate->click();
         auto* card = set->card();
         QVERIFY(QTest::qWaitForWindowExposed(card));
@@ -216,7 +219,7 @@ private slots:
 
         PrkpWindows* set = PrkpWindows::of(r.forms.open("prkp", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtDate->setText(QStringLiteral("05/03/2010"));
+        test::typeOver(set->listWindow()->txtDate, "05032010");
         set->listWindow()->cmdCreate->click();
         auto* card = set->card();
         card->check("b5")->click();  // a month: "03/2010"
@@ -240,13 +243,13 @@ private slots:
         const int rows = book->model().rowCount();
         QCOMPARE(rows, 17);  // the template's codes 01 to 15, 11.1 and 11.2
         book->cmbSection->setCurrentIndex(3);
-        book->txtName->setText(QStringLiteral("Власний рядок"));
-        book->addRow();  // no code
+        test::typeOver(book->txtName, QStringLiteral("Власний рядок"));
+        press(book, "Добавить");  // no code
         QCOMPARE(messages->shown.back().text,
                  std::string("Для добавления записи необходимо ввести номер строки"));
         QCOMPARE(book->model().rowCount(), rows);
-        book->txtCode->setText(QStringLiteral("16"));
-        book->addRow();
+        test::typeOver(book->txtCode, QStringLiteral("16"));
+        press(book, "Добавить");
         QCOMPARE(book->model().rowCount(), rows + 1);
         book->grid->setCurrentIndex(book->model().index(rows, 0));
         book->toggleCurrentMark();
@@ -265,8 +268,8 @@ private slots:
         NdsfWindows* set = NdsfWindows::of(forms.open("ndsf", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtFrom->setText(QStringLiteral("05/03/2011"));
-        list->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(list->txtFrom, "05032011");
+        test::typeOver(list->txtTo, "31032011");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("05/03/2011 - 31/03/2011 група 0"));
@@ -299,7 +302,7 @@ private slots:
         type(set->page2()->box("h27"), "15");
         const QString path = QString::fromStdString((dir / "out" / "j.xml").string());
         answerPath(path);
-        set->writeXml();
+        press(set->page2(), "XML");
         QCOMPARE(messages->shown.back().text, "Выгрузка успешно завершена.\nФайл " + path.toStdString());
         const std::string bytes = test::readBytes(dir / "out" / "j.xml");
         QVERIFY(bytes.find("\t\t<R0070G3>90.00</R0070G3> \n") != std::string::npos);
@@ -342,16 +345,16 @@ private slots:
 
         NdsfWindows* set = NdsfWindows::of(r.forms.open("ndsf", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtFrom->setText(QStringLiteral("01/03/2011"));
-        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(set->listWindow()->txtFrom, "01032011");
+        test::typeOver(set->listWindow()->txtTo, "31032011");
         set->listWindow()->cmdCreate->click();
         set->showImport();
         auto* dialog = set->importWindow();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("З ворлен-Бухгалтерії"));
-        dialog->box("mes1")->setText(QStringLiteral("01/03/2011"));
-        dialog->box("pmes1")->setText(QStringLiteral("100"));
-        dialog->box("podnal")->setText(QStringLiteral("0700,"));
+        test::typeOver(dialog->box("mes1"), "01032011");
+        test::typeOver(dialog->box("pmes1"), QStringLiteral("100"));
+        test::typeOver(dialog->box("podnal"), QStringLiteral("0700,"));
         messages->answers = {false};  // no social insurance paid in the period
         dialog->cmdClose->click();
 
@@ -381,12 +384,12 @@ private slots:
         BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
         QVERIFY(set != nullptr);
         auto* list = set->listWindow();
-        list->txtFrom->setText(QStringLiteral("  /  /    "));
+        test::typeOver(list->txtFrom, "");
         list->cmdCreate->click();
         QCOMPARE(messages->shown.back().text, std::string("Введите пожалуйста дату!"));
         QCOMPARE(list->lstRepList->count(), 0);
-        list->txtFrom->setText(QStringLiteral("15/03/2011"));
-        list->txtTo->setText(QStringLiteral("10/04/2011"));
+        test::typeOver(list->txtFrom, "15032011");
+        test::typeOver(list->txtTo, "10042011");
         list->cmdCreate->click();
         QCOMPARE(list->lstRepList->count(), 1);
         QCOMPARE(list->lstRepList->item(0)->text(), QStringLiteral("15/03/2011 - 10/04/2011"));
@@ -405,7 +408,7 @@ private slots:
         const auto right = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(!model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
-        set->takeHeader();
+        press(set->part1(), "Узяти Шапку з Реєстрів");
         QCOMPARE(set->part1()->box("c1")->text(), QStringLiteral("Університет"));
         QCOMPARE(set->part1()->box("c2")->text(), QStringLiteral("вул. Січова, 5"));
 
@@ -415,19 +418,20 @@ private slots:
         // Part 2 opens maximised in the main window's area.
         auto* frame = qobject_cast<QMdiSubWindow*>(set->part2()->parentWidget());
         QVERIFY(frame != nullptr && frame->isMaximized());
-        set->addRow();
-        set->addRow();
+        press(set->part2(), "Добавить");
+        press(set->part2(), "Добавить");
         auto& rows = set->part2()->model();
         QCOMPARE(rows.rowCount(), 2);
-        QVERIFY(rows.setData(rows.index(0, 1), QStringLiteral("Петренко"), Qt::EditRole));
-        QVERIFY(rows.setData(rows.index(0, 5), QStringLiteral("15.03.2011 - 20.03.2011"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(0, 1), QStringLiteral("Петренко")));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(0, 5),
+                                   QStringLiteral("15.03.2011 - 20.03.2011")));
         // The days and amounts of part 2 stand to the right, the name to the left.
         for (int column = 6; column <= 9; ++column)
             QCOMPARE(rows.index(0, column).data(Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(!rows.index(0, 1).data(Qt::TextAlignmentRole).isValid());
-        QVERIFY(rows.setData(rows.index(1, 0), QStringLiteral("9999"), Qt::EditRole));
+        QVERIFY(test::typeIntoCell(*set->part2()->grid(), rows.index(1, 0), QStringLiteral("9999")));
         set->part2()->grid()->setCurrentIndex(rows.index(1, 0));
-        set->deleteRow();
+        press(set->part2(), "Удалить");
         QCOMPARE(messages->shown.back().title, std::string("Увага"));
         set->showOnly(set->part1());
         set->showOnly(set->part2());
@@ -511,15 +515,15 @@ private slots:
         using reports::tax::ui::BolWindows;
         BolWindows* set = BolWindows::of(r.forms.open("bol", {}, nullptr));
         QVERIFY(set != nullptr);
-        set->listWindow()->txtFrom->setText(QStringLiteral("15/03/2011"));
-        set->listWindow()->txtTo->setText(QStringLiteral("31/03/2011"));
+        test::typeOver(set->listWindow()->txtFrom, "15032011");
+        test::typeOver(set->listWindow()->txtTo, "31032011");
         set->listWindow()->cmdCreate->click();
         set->showImport();
         auto* dialog = set->importWindow();
         QVERIFY(dialog->isVisible());
-        dialog->box("kod_boln")->setText(QStringLiteral("0102,"));
-        dialog->box("kod_boln2")->setText(QStringLiteral("0102,"));
-        dialog->box("kod_boln11")->setText(QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln"), QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln2"), QStringLiteral("0102,"));
+        test::typeOver(dialog->box("kod_boln11"), QStringLiteral("0102,"));
         dialog->cmdClose->click();
         QVERIFY(!dialog->isVisible());
         // Row 1 and the total row of part 1; one row of part 2, all at the fund's expense.

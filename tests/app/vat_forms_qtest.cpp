@@ -60,8 +60,8 @@ struct Registered {
         }
         list = open("nal5");
         if (list == nullptr || list->txtDate2 == nullptr) return nullptr;
-        list->txtDate->setText(QStringLiteral("01/04/2009"));
-        list->txtDate2->setText(QStringLiteral("30/04/2009"));
+        test::typeOver(list->txtDate, "01042009");
+        test::typeOver(list->txtDate2, "30042009");
         list->cmdCreate->click();
         return tax::Annex5Windows::open();
     }
@@ -95,7 +95,7 @@ private slots:
         test::ScopedMessages messages;
         DatedListWindow* list = r.open("nds");
         QVERIFY(list != nullptr);
-        list->txtDate->setText(QStringLiteral("32/13/2009"));
+        test::typeOver(list->txtDate, "32132009");
         list->cmdCreate->click();
         QVERIFY(shown(messages.operator->(), "Неверно введена дата"));
         {
@@ -103,7 +103,7 @@ private slots:
             QCOMPARE(db::Table::stored(reports, "nds_main").count(), std::int64_t(0));
         }
 
-        list->txtDate->setText(QStringLiteral("31/03/2009"));
+        test::typeOver(list->txtDate, "31032009");
         list->cmdCreate->click();
         {
             db::Container reports = r.reports();
@@ -172,7 +172,7 @@ private slots:
         }
         DatedListWindow* list = r.open("nds");  // its hooks take the organisation now
         QVERIFY(list != nullptr);
-        list->txtDate->setText(QStringLiteral("31/03/2009"));
+        test::typeOver(list->txtDate, "31032009");
         list->cmdCreate->click();
         {
             db::Container reports = r.reports();
@@ -211,7 +211,7 @@ private slots:
                                    balans.string()));
         DatedListWindow* list = r.open("nds");
         QVERIFY(list != nullptr);
-        list->txtDate->setText(QStringLiteral("31/03/2009"));
+        test::typeOver(list->txtDate, "31032009");
         list->cmdCreate->click();
         auto* header = r.page<tax::HeadPage>(QStringLiteral("Отчет по  НДС (шапка)"));
         QVERIFY(header != nullptr);

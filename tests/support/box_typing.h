@@ -1,6 +1,5 @@
 #pragma once
-// Typing into a text box as a user does: the text set, the box marked changed and left; or typed key
-// by key over what the box holds.
+// Typing into a text box as a user does: key by key over what the box holds, and Enter when done.
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,21 +16,20 @@ inline void typeKeys(QWidget* widget, const QString& text) {
     }
 }
 
-// The box focused, its content selected and `keys` typed over it; a masked box takes only the keys its
-// mask lets in (the digits of a date, not its separators).
+// The box focused, its content selected and `keys` typed over it, or deleted when there are none; a
+// masked box takes only the keys its mask lets in (the digits of a date, not its separators).
 inline void typeOver(QLineEdit* box, const QString& keys) {
     QVERIFY(box != nullptr);
     box->setFocus();
     box->selectAll();
+    if (keys.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
     typeKeys(box, keys);
 }
 
+// `text` typed over the box and Enter pressed.
 inline void typeIntoBox(QLineEdit* box, const char* text) {
-    QVERIFY(box != nullptr);
-    box->setFocus();
-    box->setText(QString::fromUtf8(text));
-    box->setModified(true);
-    emit box->editingFinished();
+    typeOver(box, QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 }  // namespace pelt::test

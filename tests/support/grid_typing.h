@@ -44,6 +44,12 @@ inline bool typeIntoCell(QTableView& grid, const QModelIndex& cell, const QStrin
     return true;
 }
 
+// The check box of `cell` toggled from the keyboard: the cell made current and space pressed.
+inline void pressSpaceOn(QTableView& grid, const QModelIndex& cell) {
+    grid.setCurrentIndex(cell);
+    QTest::keyClick(&grid, Qt::Key_Space);
+}
+
 // What follows Enter before Enter is handled.
 enum class AfterEnter { Tab, Click };
 

@@ -12,6 +12,7 @@
 #include "exchange/archive/database_archive.h"
 #include "exchange/archive/graft.h"
 #include "exchange/archive/receive_marker.h"
+#include "exchange/archive/tree_key.h"
 #include "exchange/archive/validation.h"
 #include "exchange/archive/worded_failure.h"
 #include "platform/db/db_error.h"
@@ -39,12 +40,6 @@ std::string trimmedText(std::string_view text) { return std::string(text::trimBl
 
 void tell(const ReceiveSetup& setup, std::string_view step) {
     if (setup.progress) setup.progress(step);
-}
-
-std::string thisOrgOf(db::Container& system) {
-    for (const auto& row : shell::readHierarchy(system))
-        if (text::trimBlanks(row.p_parent).empty()) return std::string(text::trimBlanks(row.p_child));
-    return {};
 }
 
 bool holdsDatabases(const stdfs::path& folder) {
@@ -246,15 +241,10 @@ stdfs::path folderNow(const ReceiveSetup& setup, std::string_view key) {
 // removed it); asked again once the folder is held, so that nothing of a stale key is held or moved.
 void refuseStaleKey(const ReceiveSetup& setup, std::string_view key) {
     db::Container system(setup.systemDb, db::OpenMode::ReadOnly);
-    try {
-        shell::get_db_path(system, setup.mainFolder, thisOrgOf(system), key);
-    } catch (const shell::OrgNotInTree&) {
+    if (!treeHolds(system, key))
         throw ArchiveRefusal(
             "Организации нет в дереве: её данные изменил или удалил другой пользователь.\n"
             "Ничего не изменено. Закройте окно, откройте его снова и выберите организацию ещё раз.");
-    } catch (const shell::OrgFolderError&) {
-        // The tree holds the key; the unsafe folder name on its way is refused where the folder is asked for.
-    }
 }
 
 // The databases of the organisation's folder, held once its key and folder are asked again inside the

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "exchange/archive/graft.h"
+#include "exchange/archive/tree_key.h"
 #include "platform/db/container.h"
 #include "platform/db/table.h"
 #include "platform/text/trim.h"
@@ -88,12 +89,6 @@ void writeAll(int fd, std::string_view text) {
         if (written <= 0) throw std::system_error(errno, std::generic_category());
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-bool inTree(db::Container& system, std::string_view key) {
-    for (const auto& row : shell::readHierarchy(system))
-        if (text::trimBlanks(row.p_child) == text::trimBlanks(key)) return true;
-    return false;
 }
 
 // The parent has a child whose folder setting is `name`.
@@ -188,7 +183,7 @@ std::string finish(db::Container& system, const PendingReceive& pending, const s
     const auto held = holdFolders(pending);
     switch (pending.step) {
         case ReceiveStep::Update: {
-            const bool committed = !inTree(system, pending.key);
+            const bool committed = !treeHolds(system, pending.key);
             const stdfs::path mark = pending.folder / kReceivedMark;
             if (!committed && stdfs::exists(mark) && savedAfter(pending.folder, mark)) {
                 // What was saved stays where it was saved; the folder it replaced is kept aside.
@@ -206,7 +201,7 @@ std::string finish(db::Container& system, const PendingReceive& pending, const s
             break;
         }
         case ReceiveStep::Delete:
-            if (!inTree(system, pending.key)) {
+            if (!treeHolds(system, pending.key)) {
                 kept.keep(pending.beside);
                 if (!someonesFolder(system, dataFolder, pending.folder)) kept.keep(pending.folder);
             }

@@ -13,6 +13,7 @@
 #include "reports/annexes/ui/note_list_dialog.h"
 #include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
 #include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
@@ -191,11 +192,14 @@ private slots:
             nullptr));
         QVERIFY(pre != nullptr);
         test::typeDateAndOk(*pre, QStringLiteral("30092026"));
+        shell::menu::ToolbarController bars;  // outlives the window, which lets go of it when destroyed
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
             qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
         QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
         QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 25"));
+        window->setToolbars(&bars);
         window->show();
+        bars.activate(*window);
         QVERIFY(!window->cmdAddList->isVisible());
         QVERIFY(window->cmdSvTotalStr->isEnabled());
 
@@ -207,7 +211,7 @@ private slots:
         window->cmdDoSum->click();
         QCOMPARE(tree.accounts("A"), std::string("1 Власний 5.00; 9999 Усього 5.00; "));
 
-        window->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(tree.accounts("A"),
                  std::string("1 Власний 5.00; 10 Банк 2 7.00; 20 Банк 1 100.00; 9999 Усього 112.00; "));
         QCOMPARE(model.rowCount(), 4);

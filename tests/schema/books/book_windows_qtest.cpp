@@ -27,6 +27,19 @@
 using namespace pelt;
 using namespace pelt::schema::books::ui;
 
+namespace {
+
+// The button of `window` that reads `caption` clicked.
+void press(QWidget* window, const QString& caption) {
+    QPushButton* found = nullptr;
+    for (auto* button : window->findChildren<QPushButton*>())
+        if (button->text() == caption) found = button;
+    QVERIFY2(found != nullptr, qPrintable(caption));
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+}  // namespace
+
 class BookWindowsTest : public QObject {
     Q_OBJECT
 
@@ -102,9 +115,9 @@ void BookWindowsTest::programmeBookAddsRowsAndOpensItsReplacements() {
     window->addButton()->click();
     QCOMPARE((*messages_)->shown.size(), std::size_t{1});
     QCOMPARE(window->model()->rowCount(), 0);
-    window->box(0)->setText(QStringLiteral("-1"));
-    window->box(1)->setText(QStringLiteral(" Усі програми "));
-    window->addButton()->click();
+    test::typeOver(window->box(0), QStringLiteral("-1"));
+    test::typeOver(window->box(1), QStringLiteral(" Усі програми "));
+    QTest::mouseClick(window->addButton(), Qt::LeftButton);
     QCOMPARE(window->model()->rowCount(), 1);
     QCOMPARE(window->model()->index(0, 1).data().toString(), QStringLiteral("Усі програми"));
 
@@ -156,13 +169,14 @@ void BookWindowsTest::rowBookFiltersByReport() {
 void BookWindowsTest::intervalsAreAddedChangedAndDeleted() {
     auto* window = dynamic_cast<CorrForXWindow*>(openCorrForX());
     QVERIFY(window != nullptr);
-    window->showRecord(true);
+    window->show();
+    press(window, QStringLiteral("Добавить новую"));
     QCOMPARE(window->captionLine()->text(), QStringLiteral("Новая запись"));
     window->reportBox()->setCurrentIndex(0);
-    window->fieldBox()->setText(QStringLiteral(" gr3 "));
-    window->firstBox()->setText(QStringLiteral("10"));
+    test::typeOver(window->fieldBox(), QStringLiteral(" gr3 "));
+    test::typeOver(window->firstBox(), QStringLiteral("10"));
     window->periodBox()->setCurrentIndex(2);
-    window->apply();
+    press(window, QStringLiteral("Применить"));
     QCOMPARE(window->pages()->currentIndex(), 0);
     QCOMPARE(window->model()->rowCount(), 1);
     QCOMPARE(window->model()->index(0, 0).data().toString(), QStringLiteral("Форма 2"));
@@ -171,15 +185,15 @@ void BookWindowsTest::intervalsAreAddedChangedAndDeleted() {
     QVERIFY(test::typeIntoCell(*window->grid(), window->model()->index(0, 3), QStringLiteral("90")));
     QVERIFY(!(window->model()->flags(window->model()->index(0, 1)) & Qt::ItemIsEditable));
     window->grid()->setCurrentIndex(window->model()->index(0, 0));
-    window->showRecord(false);
+    press(window, QStringLiteral("Редактировать"));
     QCOMPARE(window->lastBox()->text(), QStringLiteral("90"));
 
-    window->showList();
+    press(window, QStringLiteral("Отмена"));
     (*messages_)->answers = {false, true};
-    window->removeCurrent();
+    press(window, QStringLiteral("Удалить"));
     QCOMPARE(window->model()->rowCount(), 1);
     window->grid()->setCurrentIndex(window->model()->index(0, 0));
-    window->removeCurrent();
+    press(window, QStringLiteral("Удалить"));
     QCOMPARE(window->model()->rowCount(), 0);
 }
 
@@ -198,9 +212,9 @@ void BookWindowsTest::refusedEntryIsSaidOnceInEveryBookGrid() {
     {
         auto* kpk = dynamic_cast<SimpleBookWindow*>(openKpkSpr());
         QVERIFY(kpk != nullptr && shown(kpk));
-        kpk->box(0)->setText(QStringLiteral("-1"));
-        kpk->box(1)->setText(QStringLiteral("Усі програми"));
-        kpk->addButton()->click();
+        test::typeOver(kpk->box(0), QStringLiteral("-1"));
+        test::typeOver(kpk->box(1), QStringLiteral("Усі програми"));
+        QTest::mouseClick(kpk->addButton(), Qt::LeftButton);
         test::checkRefusedTwice(next, *kpk->grid(), kpk->model()->index(0, 0), "abc", "-1",
                                 kpk->model()->index(0, 1));
         delete kpk;
@@ -219,11 +233,11 @@ void BookWindowsTest::refusedEntryIsSaidOnceInEveryBookGrid() {
     {
         auto* intervals = dynamic_cast<CorrForXWindow*>(openCorrForX());
         QVERIFY(intervals != nullptr && shown(intervals));
-        intervals->showRecord(true);
+        press(intervals, QStringLiteral("Добавить новую"));
         intervals->reportBox()->setCurrentIndex(0);
-        intervals->fieldBox()->setText(QStringLiteral("gr3"));
-        intervals->firstBox()->setText(QStringLiteral("10"));
-        intervals->apply();
+        test::typeOver(intervals->fieldBox(), QStringLiteral("gr3"));
+        test::typeOver(intervals->firstBox(), QStringLiteral("10"));
+        press(intervals, QStringLiteral("Применить"));
         QCOMPARE(intervals->pages()->currentIndex(), 0);
         test::checkRefusedTwice(next, *intervals->grid(), intervals->model()->index(0, 2), "abc", "10",
                                 intervals->model()->index(0, 3));

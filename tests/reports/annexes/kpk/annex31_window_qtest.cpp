@@ -92,10 +92,13 @@ private slots:
                                 {.toolbars = nullptr,
                                  .dialogs = {.preview = [&](const std::string& html) { previewed = html; }}});
 
+        shell::menu::ToolbarController bars;  // outlives the window, which lets go of it when destroyed
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(openThroughTheMenu(forms, messages));
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 31"));
+        window->setToolbars(&bars);
         window->show();
+        bars.activate(*window);
 
         window->cmdInsert->click();
         auto& model = window->model();
@@ -109,7 +112,7 @@ private slots:
 
         // kvk 3 merged into the own row, kvk 7 appended, renumbered by kvk; the total waits for the
         // next totalling.
-        window->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(tree.rows("A"), QStringLiteral("10/3:8.50 20/7:40.00 9999/0:5.00 "));
         QCOMPARE(model.rowCount(), 3);
         window->cmdDoSum->click();

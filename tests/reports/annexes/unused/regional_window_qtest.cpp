@@ -14,6 +14,7 @@
 #include "framework/report/report_condition.h"
 #include "platform/text/ini_file.h"
 #include "reports/annexes/annex_window_tree.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
 #include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
@@ -115,11 +116,14 @@ private slots:
         QVERIFY(type != nullptr && type->count() == 1);
         type->setCurrentIndex(0);
         test::typeDateAndOk(*pre, QStringLiteral("30092026"));
+        shell::menu::ToolbarController bars;  // outlives the window, which lets go of it when destroyed
         std::unique_ptr<reports::annexes::ui::AnnexWindow> window(
             qobject_cast<reports::annexes::ui::AnnexWindow*>(opened));
         QVERIFY2(window != nullptr, messages->shown.empty() ? "" : messages->shown.back().text.c_str());
         QCOMPARE(window->windowTitle(), QStringLiteral("Додаток 26"));
+        window->setToolbars(&bars);
         window->show();
+        bars.activate(*window);
         auto& model = window->model();
         QCOMPARE(model.rowCount(), 28);
         QVERIFY(!window->cmdInsert->isVisible());
@@ -132,7 +136,7 @@ private slots:
         QCOMPARE(tree.debts("A"), std::string("1:0/5/0/ 9999:0/5/0/ "));
         QCOMPARE(model.rowCount(), 29);
 
-        window->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(tree.debts("A"), std::string("1:0/105/0/ 2:0/7/0/ 9999:0/105/0/ "));
         window->cmdE->click();
         QCOMPARE(tree.debts("A"), std::string("1:40/105/2/ 2:0/7/0/ 9999:0/105/0/ "));

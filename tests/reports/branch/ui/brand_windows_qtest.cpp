@@ -138,8 +138,8 @@ private slots:
                                     report =
                                         std::make_unique<ui::BrandWindow>(branchDb, date, nullptr, nullptr);
                                 });
-        launcher.controls().date->setText(QStringLiteral("31/03/2009"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032009");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         auto& pages = report->pages();

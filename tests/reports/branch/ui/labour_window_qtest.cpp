@@ -30,6 +30,13 @@ constexpr text::Date kDay{2026, 3, 31};
 
 using ScriptedLabourWindow = pelt::test::ScriptedPrompt<ui::LabourWindow>;
 
+// The book's button named `name` ("add", "delete") pressed.
+void press(QWidget& book, const char* name) {
+    auto* button = book.findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY2(button != nullptr, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 class LabourWindowTest : public QObject {
     Q_OBJECT
 
@@ -48,22 +55,25 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(parent, &parent->db());
         pelt::test::ScopedMessages messages;
 
+        shell::menu::ToolbarController bars;  // outlives the report, which lets go of it when destroyed
         std::unique_ptr<ui::LabourWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("work_zvit", "work_zvit"), " Звіт з праці ",
                                 {2026, 1, 1}, [&](text::Date date) {
                                     report = std::make_unique<ui::LabourWindow>(
                                         branchDb, date, [&] { return subordinates; }, nullptr);
+                                    report->setToolbars(&bars);
                                 });
         QCOMPARE(launcher.windowTitle(), QStringLiteral("Звіт з праці"));
-        launcher.controls().date->setText(QStringLiteral("31/02/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31022026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QCOMPARE(messages->shown.back().text, std::string("Ви ввели некоректну дату!"));
         QVERIFY(!report);
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+        bars.activate(*report);
         QCOMPARE(report->grid()->model()->rowCount(), 0);
         QVERIFY(!report->grid()->isColumnHidden(5));  // the kind columns: it has a subordinate
 
@@ -74,7 +84,7 @@ private slots:
         QCOMPARE(pelt::test::cellShade(*report->grid(), 1, 3), QColor(233, 233, 233));
         QVERIFY(pelt::test::typeIntoCell(*report->grid(), pelt::test::cellAt(*report->grid(), 0, 3),
                                          "5"));  // own plan of row 6
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QVERIFY(report->l_uorg_sum());
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("105.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 5), QStringLiteral("100.00"));
@@ -96,7 +106,8 @@ private slots:
         launcher.controls().list->setCurrentRow(0);
         launcher.controls().edit->click();
         QVERIFY(report);
-        report->do_sum_uorg(1);
+        bars.activate(*report);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdMinusAll));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 3), QStringLiteral("5.00"));
 
         // A quarter printed: the dialog's period, then the sheet of the one subordinate and the total.
@@ -174,30 +185,32 @@ private slots:
         ui::CostGroupWindow groups(branchDb);
         QCOMPARE(groups.sectionList().count(), 4);
         groups.sectionList().setCurrentIndex(2);
-        groups.nameBox().setText(QStringLiteral("Управління"));
-        groups.addRow();
+        pelt::test::typeOver(&groups.nameBox(), QStringLiteral("Управління"));
+        press(groups, "add");
         groups.sectionList().setCurrentIndex(0);
-        groups.addRow();
+        press(groups, "add");
         QCOMPARE(groups.model().rowCount(), 2);
         QCOMPARE(groups.model().data(groups.model().index(0, 0)).toString().trimmed(),
                  QStringLiteral("Повна собівартість"));
         groups.grid().setCurrentIndex(groups.model().index(0, 1));
-        groups.toggleCurrentMark();
+        press(groups, "delete");
         QCOMPARE(db::Table::stored(org->db(), "zatr_gr_spr").count(), 1);
 
         ui::CostKindWindow kinds(branchDb);
         QCOMPARE(kinds.groupList().count(), 1);  // the marked group is not offered
         QVERIFY(
             kinds.groupList().itemText(0).startsWith(QStringLiteral("Адміністративні витрати Управління")));
-        kinds.nameBox().setText(QStringLiteral("Зарплата"));
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Зарплата"));
+        press(kinds, "add");
         QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
-        kinds.numberBox().setText(QStringLiteral("20"));
-        kinds.groupFlag().setChecked(true);
-        kinds.addRow();
-        kinds.numberBox().setText(QStringLiteral("10"));
-        kinds.groupFlag().setChecked(false);
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("20"));
+        QTest::mouseClick(&kinds.groupFlag(), Qt::LeftButton);
+        QVERIFY(kinds.groupFlag().isChecked());
+        press(kinds, "add");
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("10"));
+        QTest::mouseClick(&kinds.groupFlag(), Qt::LeftButton);
+        QVERIFY(!kinds.groupFlag().isChecked());
+        press(kinds, "add");
         QCOMPARE(kinds.model().rowCount(), 2);
         QCOMPARE(kinds.model().data(kinds.model().index(1, 1)).toString(),
                  QStringLiteral("Адміністративні витрати |Управління"));
@@ -205,22 +218,22 @@ private slots:
                  QColor(126, 190, 190));
         QVERIFY(kinds.model().data(kinds.model().index(0, 0), Qt::BackgroundRole).value<QColor>() !=
                 QColor(126, 190, 190));
-        QVERIFY(kinds.model().setData(kinds.model().index(0, 6), QStringLiteral("a11+a12")));
+        QVERIFY(pelt::test::typeIntoCell(kinds.grid(), kinds.model().index(0, 6), QStringLiteral("a11+a12")));
         QCOMPARE(db::Table::stored(org->db(), "zatr_spr").fetch({.order = "nstr"})[0]["f_psum_all"].text(),
                  std::string_view("a11+a12"));
 
         ui::IndicatorBookWindow indicators(branchDb);
-        indicators.numberBox().setText(QStringLiteral("12"));
-        indicators.addRow();
+        pelt::test::typeOver(&indicators.numberBox(), QStringLiteral("12"));
+        press(indicators, "add");
         QCOMPARE(messages->shown.back().text,
                  std::string("Введите пожалуйста значения, необходимые для ввода."));
-        indicators.nameBox().setText(QStringLiteral("Видобуток"));
+        pelt::test::typeOver(&indicators.nameBox(), QStringLiteral("Видобуток"));
         indicators.sectionList().setCurrentIndex(3);
-        indicators.addRow();
+        press(indicators, "add");
         QCOMPARE(indicators.model().rowCount(), 1);
         QCOMPARE(db::Table::stored(org->db(), "tep_spr").fetch()[0]["tp"].integer(), std::int64_t{3});
         indicators.grid().setCurrentIndex(indicators.model().index(0, 2));
-        indicators.toggleCurrentMark();
+        press(indicators, "delete");
         QCOMPARE(indicators.model().rowCount(), 1);  // marked rows stay listed
         QCOMPARE(db::Table::stored(org->db(), "tep_spr").count(), 0);
     }
@@ -239,22 +252,23 @@ private slots:
         const Book books[] = {
             {"zatr_gr_spr", [&] { return std::make_unique<ui::CostGroupWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
-                 dynamic_cast<ui::CostGroupWindow&>(w).nameBox().setText(QStringLiteral("Група %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&dynamic_cast<ui::CostGroupWindow&>(w).nameBox(),
+                                      QStringLiteral("Група %1").arg(n));
+                 press(w, "add");
              }},
             {"zatr_spr", [&] { return std::make_unique<ui::CostKindWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
                  auto& kinds = dynamic_cast<ui::CostKindWindow&>(w);
-                 kinds.numberBox().setText(QString::number(n * 10));
-                 kinds.nameBox().setText(QStringLiteral("Вид %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&kinds.numberBox(), QString::number(n * 10));
+                 pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Вид %1").arg(n));
+                 press(w, "add");
              }},
             {"zatr_plan", [&] { return std::make_unique<ui::PlannedCostBookWindow>(branchDb); },
              [](ui::BookWindowBase& w, int n) {
                  auto& plan = dynamic_cast<ui::PlannedCostBookWindow&>(w);
-                 plan.codeBox().setText(QString::number(n * 10));
-                 plan.nameBox().setText(QStringLiteral("Показник %1").arg(n));
-                 w.addRow();
+                 pelt::test::typeOver(&plan.codeBox(), QString::number(n * 10));
+                 pelt::test::typeOver(&plan.nameBox(), QStringLiteral("Показник %1").arg(n));
+                 press(w, "add");
              }},
         };
         for (const Book& book : books) {
@@ -286,9 +300,9 @@ private slots:
         auto org = std::make_shared<fixture::BranchFolder>(dir / "org");
         pelt::test::ScopedMessages messages;
         ui::CostKindWindow kinds(std::shared_ptr<db::Container>(org, &org->db()));
-        kinds.numberBox().setText(QStringLiteral("10"));
-        kinds.nameBox().setText(QStringLiteral("Зарплата"));
-        kinds.addRow();
+        pelt::test::typeOver(&kinds.numberBox(), QStringLiteral("10"));
+        pelt::test::typeOver(&kinds.nameBox(), QStringLiteral("Зарплата"));
+        press(kinds, "add");
         int bold = -1;
         for (int c = 0; c < kinds.model().columnCount(); ++c)
             if (kinds.model().headerData(c, Qt::Horizontal).toString() == QStringLiteral("Жирным")) bold = c;
@@ -296,7 +310,7 @@ private slots:
         const QModelIndex cell = kinds.model().index(0, bold);
         QCOMPARE(kinds.model().data(cell, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
         QVERIFY(kinds.model().data(cell, Qt::DisplayRole).toString().isEmpty());
-        QVERIFY(kinds.model().setData(cell, Qt::Checked, Qt::CheckStateRole));
+        pelt::test::pressSpaceOn(kinds.grid(), cell);
         QVERIFY(db::Table::stored(org->db(), "zatr_spr").fetch()[0]["lbold"].logical());
     }
 
@@ -306,27 +320,27 @@ private slots:
         org->book("_P", {9});
         pelt::test::ScopedMessages messages;
         ui::LabourBookWindow book(std::shared_ptr<db::Container>(org, &org->db()));
-        book.numberBox().setText(QStringLiteral("  "));
-        book.nameBox().setText(QStringLiteral("Без коду"));
-        book.addRow();
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("  "));
+        pelt::test::typeOver(&book.nameBox(), QStringLiteral("Без коду"));
+        press(book, "add");
         QCOMPARE(messages->shown.back().text, std::string("Вы не ввели номер строки."));
         QCOMPARE(book.model().rowCount(), 1);
-        book.numberBox().setText(QStringLiteral("6"));
-        book.nameBox().setText(QStringLiteral("  Фонд оплати праці "));
-        book.unitBox().setText(QStringLiteral(" тис.грн "));
-        book.addRow();
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("6"));
+        pelt::test::typeOver(&book.nameBox(), QStringLiteral("  Фонд оплати праці "));
+        pelt::test::typeOver(&book.unitBox(), QStringLiteral(" тис.грн "));
+        press(book, "add");
         QCOMPARE(book.model().rowCount(), 2);
         const db::Record* added = book.model().rowAt(0);  // by row code: 6 before 9
         QCOMPARE((*added)["cname"].text(), std::string_view("Фонд оплати праці"));
         QCOMPARE((*added)["edizm"].text(), std::string_view("тис.грн"));
-        QVERIFY(book.model().setData(book.model().index(0, 3), QStringLiteral("3")));
+        QVERIFY(pelt::test::typeIntoCell(book.grid(), book.model().index(0, 3), QStringLiteral("3")));
         QCOMPARE(db::Table::stored(org->db(), "work_spr").fetch({.order = "nstr"})[0]["num"].text(),
                  std::string_view("3"));
         book.grid().setCurrentIndex(book.model().index(0, 1));
-        book.toggleCurrentMark();
+        press(book, "delete");
         QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 1);
         book.grid().setCurrentIndex(book.model().index(0, 1));
-        book.toggleCurrentMark();
+        press(book, "delete");
         QCOMPARE(db::Table::stored(org->db(), "work_spr").count(), 2);
     }
 

@@ -55,23 +55,26 @@ private slots:
         auto branchDb = std::shared_ptr<db::Container>(parent, &parent->db());
         pelt::test::ScopedMessages messages;
 
+        shell::menu::ToolbarController bars;  // outlives the report, which lets go of it when destroyed
         std::unique_ptr<ui::LetterMapWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("tep_zvit", "tep_zvit"),
                                 "Техніко-економічні показники", {2026, 1, 1}, [&](text::Date date) {
                                     report = std::make_unique<ui::LetterMapWindow>(
                                         branchDb, std::make_unique<IndicatorsReport>(*branchDb, date),
                                         ui::indicatorsWindow(), [&] { return subordinates; }, nullptr);
+                                    report->setToolbars(&bars);
                                 });
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+        bars.activate(*report);
         QCOMPARE(report->grid()->model()->rowCount(), 0);
 
         // adding the subordinates to a table without rows offers the book's lines first
         messages->answers = {false};
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(messages->shown.front().text, std::string("Вставить данные из справочника?"));
         QCOMPARE(messages->shown.back().text, std::string("Підсумовування завершено!"));
         QCOMPARE(report->grid()->model()->rowCount(), 0);
@@ -99,7 +102,7 @@ private slots:
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 11), QStringLiteral("-6.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 1, 8), QStringLiteral("83.00"));
 
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QVERIFY(report->l_uorg_sum());
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 6), QStringLiteral("15.00"));
         QCOMPARE(pelt::test::cellText(*report->grid(), 0, 11), QStringLiteral("-11.00"));

@@ -5,6 +5,7 @@
 #include "reports/branch/ui/factory_book_window.h"
 #include "reports/branch/ui/plan_legend_window.h"
 #include "reports/branch/ui/plan_row_book_window.h"
+#include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -40,8 +41,8 @@ private slots:
             QVERIFY(!(book.model().flags(book.model().index(0, 1)) & Qt::ItemIsEditable));
             QCOMPARE(book.model().data(book.model().index(0, 2), Qt::CheckStateRole).toInt(),
                      int(Qt::Checked));
-            QVERIFY(book.model().setData(book.model().index(1, 2), Qt::Checked, Qt::CheckStateRole));
-            QVERIFY(book.model().setData(book.model().index(0, 2), Qt::Unchecked, Qt::CheckStateRole));
+            pelt::test::pressSpaceOn(book.grid(), book.model().index(1, 2));
+            pelt::test::pressSpaceOn(book.grid(), book.model().index(0, 2));
         }
         const auto rows = table.fetch({.order = "nstr"});
         QCOMPARE(rows.size(), std::size_t{2});
@@ -73,24 +74,26 @@ private slots:
         QCOMPARE(book.pages().model(1).columnCount(), 32);
         QCOMPARE(book.pages().model(1).column(20).field, std::string("gtv1_20"));
 
-        book.numberBox().setText(QStringLiteral("35"));
-        book.cmdAdd->click();
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("35"));
+        QTest::mouseClick(book.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages->shown.back().text,
                  std::string("Введите пожалуйста значения, необходимые для ввода."));
-        book.nameBox().setText(QStringLiteral("Шахта 35"));
-        book.cmdAdd->click();
-        book.numberBox().setText(QStringLiteral("7"));
-        book.cmdAdd->click();
+        pelt::test::typeOver(&book.nameBox(), QStringLiteral("Шахта 35"));
+        QTest::mouseClick(book.cmdAdd, Qt::LeftButton);
+        pelt::test::typeOver(&book.numberBox(), QStringLiteral("7"));
+        QTest::mouseClick(book.cmdAdd, Qt::LeftButton);
         QCOMPARE(book.pages().model(0).rowCount(), 2);
         QCOMPARE(book.pages().model(1).data(book.pages().model(1).index(1, 0)).toString(),
                  QStringLiteral("7"));
-        book.cmdAdd->click();
+        QTest::mouseClick(book.cmdAdd, Qt::LeftButton);
         QCOMPARE(messages->shown.back().text, std::string("Рядок № 7 вже є в довіднику."));
         QCOMPARE(book.pages().model(0).rowCount(), 2);
 
         // a formula typed on page 2 in the column of bs lands in its field
         auto& second = book.pages().model(1);
-        QVERIFY(second.setData(second.index(0, 20), QStringLiteral("a35*2")));
+        book.show();
+        book.pages().setCurrentIndex(1);
+        QVERIFY(pelt::test::typeIntoCell(book.pages().grid(1), second.index(0, 20), QStringLiteral("a35*2")));
         QCOMPARE(db::Table::stored(*branchDb, "marka_plan").fetch().front()["gtv1_20"].text(), "a35*2");
 
         book.pages().setCurrentIndex(1);

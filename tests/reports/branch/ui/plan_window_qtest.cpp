@@ -11,6 +11,7 @@
 #include "../branch_fixture.h"
 #include "reports/branch/ui/otr_pre_form.h"
 #include "reports/branch/ui/plan_window.h"
+#include "shell/menu/toolbar_controller.h"
 #include "support/grid_typing.h"
 #include "support/recording_messages.h"
 #include "support/scripted_prompt.h"
@@ -67,20 +68,23 @@ private slots:
         pelt::test::ScopedMessages messages;
         pelt::test::WaitLog waits(messages);
 
+        shell::menu::ToolbarController bars;  // outlives the report, which lets go of it when destroyed
         std::unique_ptr<ui::PlanWindow> report;
         ui::OtrPreForm launcher(branchDb, *findBranchReport("marka_plan_zvit", "marka_plan_vuz"),
                                 "Планові показники з виробництва", {2026, 1, 1}, [&](text::Date date) {
                                     report = std::make_unique<ui::PlanWindow>(
                                         branchDb, date, [&] { return subordinates; }, nullptr);
+                                    report->setToolbars(&bars);
                                 });
-        launcher.controls().date->setText(QStringLiteral("31/03/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "31032026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         int helps = 0;
         report->setHelp([&] { ++helps; });
         report->show();
         report->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(report.get()));
+        bars.activate(*report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Марки продукції"));
         QCOMPARE(report->minimumSize(), QSize(743, 438));
         QCOMPARE(report->cmdE->text(), QStringLiteral("Проставить на начало"));
@@ -115,7 +119,7 @@ private slots:
 
         // adding the subordinates to a table without rows offers the book first; declined, nothing else
         messages->answers = {false};
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(messages->shown.size(), std::size_t(1));
         QCOMPARE(messages->shown[0].text, std::string("Вставить данные из справочника?"));
         messages->answers = {true};
@@ -157,7 +161,7 @@ private slots:
         // adding the subordinate: k35 100 + 300; its ash l35 the mean weighted by those volumes,
         // (100 x 10 + 300 x 20) / 400; no evaluation and nothing said
         waits.events.clear();
-        report->do_sum_uorg(0);
+        QVERIFY(bars.click(shell::menu::ToolbarButton::cmdSumAll));
         QCOMPARE(messages->shown.size(), before + 1);
         QCOMPARE(waits.events.size(), std::size_t(2));
         QVERIFY(report->l_uorg_sum());

@@ -60,8 +60,8 @@ private slots:
                                         branchDb, std::make_unique<PlannedCostReport>(*branchDb, date, 0),
                                         ui::plannedCostWindow(), [&] { return subordinates; }, nullptr);
                                 });
-        launcher.controls().date->setText(QStringLiteral("30/06/2026"));
-        launcher.controls().create->click();
+        pelt::test::typeOver(launcher.controls().date, "30062026");
+        QTest::mouseClick(launcher.controls().create, Qt::LeftButton);
         QVERIFY(report);
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report.get()));
