@@ -45,6 +45,18 @@ std::string textOf(const dbf::Table& table, std::size_t row, std::string_view fi
     return std::string(text::trimBlanks(std::get<std::string>(cell(table, row, field))));
 }
 
+// Each named figure of `figures`, whose columns are `columns` named by `name`.
+template <class Columns, class Name>
+void expectFigures(const Columns& columns, Name name, const std::vector<db::Decimal>& figures,
+                   const std::vector<std::pair<std::string_view, const char*>>& expected) {
+    for (const auto& [field, figure] : expected) {
+        const auto at =
+            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return name(c) == field; });
+        ASSERT_NE(at, columns.end()) << field;
+        EXPECT_EQ(figures.at(static_cast<std::size_t>(at - columns.begin())), amount(figure)) << field;
+    }
+}
+
 TEST(BrandPrintCaptions, QuartersMonthsAndPeriodsAYearBefore) {
     EXPECT_EQ(quarterCaption({2008, 6, 30}), "1 півріччя 2008 року");
     EXPECT_EQ(quarterCaption({2007, 6, 30}), "1 півріччя 2007 року");
@@ -227,18 +239,67 @@ TEST_F(BrandPrintTest, ThePeriodLeavesCrossedCellsOutAndWeighsEachRowByItsOwnVol
 
     const auto rows = periodRows(org.db(), kDay, {{2008, 4, 1}, {2008, 6, 30}});
     ASSERT_EQ(rows.size(), 1u);
-    const auto values = brandValues();
-    for (const auto& [field, figure] :
-         std::vector<std::pair<std::string_view, const char*>>{{"t_p_obsyag", "1001"},
-                                                               {"t_p_cin", "6166.96"},
-                                                               {"t_p_kal", "-1"},
-                                                               {"v_p_zol", "27.5"},
-                                                               {"v_f_obsyag", "2.75"}}) {
-        const auto at =
-            std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.field == field; });
-        ASSERT_NE(at, values.end()) << field;
-        EXPECT_EQ(rows[0].values[static_cast<std::size_t>(at - values.begin())], amount(figure)) << field;
-    }
+    expectFigures(brandValues(), [](const auto& v) { return v.field; }, rows[0].values,
+                  {{"t_p_obsyag", "1001"},
+                   {"t_p_cin", "6166.96"},
+                   {"t_p_kal", "-1"},
+                   {"v_p_zol", "27.5"},
+                   {"v_f_obsyag", "2.75"}});
+}
+
+// Last year's quarter of quality row 30 is combined as this year's period: the tonnes add 1 + 1000 = 1001
+// and the cost 6127 + 6167000 = 6173127, a crossed month adding nothing (not 1000 and 6173126); the price
+// weighs each month's tonnes, (6127 x 1 + 6167 x 1000) / 1001 = 6173127 / 1001 = 6166.96 (not 6127 + 6167 +
+// 9999 = 22293); the ash weighs its volume, (10 x 2.5 + 40 x 0.5) / 3 = 15.00 (not 149), a month of crossed
+// volume weighing nothing; the calorific value crossed every month stays -1 (not -3).
+void lastYearOfQualityRow(test::BranchFolder& folder) {
+    const auto cells = [](const char* tonnes, const char* price, const char* cost, const char* volume,
+                          const char* ash) {
+        return db::FieldValues{{"t_f_obsyag", amount(tonnes)}, {"t_f_cin", amount(price)},
+                               {"t_f_vart", amount(cost)},     {"t_f_kal", amount("-1")},
+                               {"v_f_obsyag", amount(volume)}, {"v_f_zol", amount(ash)}};
+    };
+    const auto row = [&](const char* date, db::FieldValues values) {
+        values.insert(values.begin(), {{"marka_spr", "K30"}, {"datvz", day(date)}, {"nstr", 30}});
+        db::Table::stored(folder.db(), "marka_vuz").insert(values);
+    };
+    row("2008-06-30", {{"v_p_obsyag", amount("5")}});
+    row("2007-04-30", cells("1", "6127", "6127", "2.5", "10"));
+    row("2007-05-31", cells("1000", "6167", "6167000", "-1", "99"));
+    row("2007-06-30", cells("-1", "9999", "-1", "0.5", "40"));
+}
+
+void expectLastYearOfQualityRow(const BrandPrintRow& printed) {
+    expectFigures(previousYearColumns(), [](const auto& c) { return c.fact; }, printed.lastYear,
+                  {{"t_f_obsyag", "1001"},
+                   {"t_f_vart", "6173127"},
+                   {"t_f_cin", "6166.96"},
+                   {"v_f_obsyag", "3"},
+                   {"v_f_zol", "15"},
+                   {"t_f_kal", "-1"}});
+}
+
+TEST_F(BrandPrintTest, LastYearIsCombinedAsThePeriodOnBothPrints) {
+    brand(org, "K30", 30, 30);
+    lastYearOfQualityRow(org);
+    const auto rows = periodRows(org.db(), kDay, {{2008, 4, 1}, {2008, 6, 30}});
+    ASSERT_EQ(rows.size(), 1u);
+    expectLastYearOfQualityRow(rows[0]);
+
+    test::BranchFolder sub(dir / "sub");
+    brand(sub, "K30", 30, 30);
+    lastYearOfQualityRow(sub);
+    const auto listed =
+        subordinateRows({{.key = "S", .name = "Шахта", .folder = dir / "sub"}}, org.db().path(), kDay);
+    ASSERT_EQ(listed.size(), 1u);
+    expectLastYearOfQualityRow(listed[0]);
+
+    messages->answers = {false};
+    std::filesystem::create_directories(dir / "SAB");
+    ASSERT_TRUE(printBrandPeriod(org.db(), kDay, {{2008, 4, 1}, {2008, 6, 30}}, {.sabFolder = dir / "SAB"}));
+    const auto table = readTable(dir / "SAB" / "marka1.dbf");
+    EXPECT_EQ(number(table, 0, "ft_f_cin"), amount("6166.96"));
+    EXPECT_EQ(number(table, 0, "fv_f_zol"), amount("15"));
 }
 
 TEST_F(BrandPrintTest, SubordinatesListedByPrintPositionWithTheirOwnLastYear) {

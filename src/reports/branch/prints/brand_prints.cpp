@@ -61,14 +61,11 @@ std::vector<std::size_t> valuesWithin(int first, int last) {
     return positions;
 }
 
-std::vector<db::Decimal> lastYearOf(const db::Record& row, std::size_t count) {
-    std::vector<db::Decimal> sums;
-    for (std::size_t i = 0; i < count; ++i) sums.push_back(row[kLastYear[i].summed].decimal());
-    return sums;
-}
-
-void addInto(std::vector<db::Decimal>& sums, const std::vector<db::Decimal>& more) {
-    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += more[i];
+// The first `count` previous-year figures of row `nstr` over last year's `rows`, as periodFigures().
+std::vector<db::Decimal> lastYearOf(std::span<const db::Record> rows, std::size_t count, int nstr) {
+    std::vector<std::string_view> facts;
+    for (std::size_t i = 0; i < count; ++i) facts.push_back(kLastYear[i].fact);
+    return periodFigures(rows, facts, {brandQualityPairs(), qualityRanges()}, nstr);
 }
 
 std::vector<db::Decimal> valuesOf(const db::Record& row) {
@@ -139,7 +136,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
     struct Group {
         const db::Record* line = nullptr;  // of the lowest row number
         std::vector<db::Record> dated;     // the period's rows
-        std::vector<db::Decimal> lastYear = std::vector<db::Decimal>(kLastYear.size());
+        std::vector<db::Record> lastYear;  // last year's quarter's rows
         std::set<std::string, std::less<>> keys;
     };
     std::map<int, Group> groups;
@@ -156,8 +153,7 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
     const auto quarter = quarterYearBefore(reportDate);
     for (const auto& row : report.fetch(within(quarter.first, quarter.last)))
         for (auto& [plan, group] : groups)
-            if (group.keys.contains(row["marka_spr"].text()))
-                addInto(group.lastYear, lastYearOf(row, kLastYear.size()));
+            if (group.keys.contains(row["marka_spr"].text())) group.lastYear.push_back(row);
 
     std::vector<BrandPrintRow> rows;
     std::vector<db::Record> set;
@@ -172,13 +168,13 @@ std::vector<BrandPrintRow> periodRows(db::Container& branch, text::Date reportDa
             .cname = std::string((*group.line)["cname"].text()),
             .org = {},
             .values = periodFigures(group.dated, fields, {brandQualityPairs(), qualityRanges()}, nstr),
-            .lastYear = group.lastYear};
+            .lastYear = lastYearOf(group.lastYear, kLastYear.size(), nstr)};
         db::Record record = brandSetRecord();
         record["nstr"] = printed.nstr;
         for (std::size_t i = 0; i < values.size(); ++i) record[values[i].field] = printed.values[i];
         for (const auto& input : brandInputSums())
             for (std::size_t c = 0; c < kLastYear.size(); ++c)
-                if (kLastYear[c].summed == input.summed) record[input.name] = printed.lastYear[c];
+                if (kLastYear[c].fact == input.summed) record[input.name] = printed.lastYear[c];
         if (const auto line = byNumber.find(printed.nstr); line != byNumber.end())
             for (const auto& value : values)
                 record["@" + std::string(value.field)] = (*line->second)[value.memo];
@@ -211,16 +207,16 @@ std::vector<BrandPrintRow> subordinateRows(const std::vector<framework::consolid
                                 .cname = std::string(found->second["cname"].text()),
                                 .org = std::string(text::trimBlanks(org.name)),
                                 .values = valuesOf(row),
-                                .lastYear = std::vector<db::Decimal>(kSubordinateLastYear)});
+                                .lastYear = {}});
             }
             // last year's rows by the number of their live book row; a hidden book row's take no part
+            std::map<int, std::vector<db::Record>> lastYear;
             for (const auto& row : report.fetch(within(quarter.first, quarter.last))) {
                 const auto found = book.find(row["marka_spr"].text());
-                if (found == book.end()) continue;
-                for (std::size_t r = first; r < rows.size(); ++r)
-                    if (rows[r].nstr == numberOf(found->second["nstr"]))
-                        addInto(rows[r].lastYear, lastYearOf(row, kSubordinateLastYear));
+                if (found != book.end()) lastYear[numberOf(found->second["nstr"])].push_back(row);
             }
+            for (std::size_t r = first; r < rows.size(); ++r)
+                rows[r].lastYear = lastYearOf(lastYear[rows[r].nstr], kSubordinateLastYear, rows[r].nstr);
         });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const BrandPrintRow& a, const BrandPrintRow& b) { return a.nstrPlan < b.nstrPlan; });

@@ -30,14 +30,14 @@ std::string monthAfterText(text::Date date);
 std::string periodCaptionYearBefore(const PrintPeriod& period);
 
 // The previous-year columns of the period print in their order (the consolidated print has the first 19):
-// the stored name and the fact field it sums.
+// the stored name and the fact field it shows over last year's quarter, combined as the period's figures.
 struct PreviousYearColumn {
     std::string_view stored;
-    std::string_view summed;
+    std::string_view fact;
 };
 std::span<const PreviousYearColumn> previousYearColumns();
 
-// One printed row: its brand row's numbers and name, then the 154 values and the previous-year sums in
+// One printed row: its brand row's numbers and name, then the 154 values and the previous-year figures in
 // the orders above.
 struct BrandPrintRow {
     int nstr = 0;
