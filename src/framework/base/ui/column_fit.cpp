@@ -39,7 +39,9 @@ public:
         const auto* const end = p + text.size();
         while (p < end) {
             char32_t c = *p++;
-            if (c >= 0x80) {
+            if (c >= 0xC0 && c < 0xE0 && p < end) {  // Cyrillic takes two bytes
+                c = ((c & 0x1Fu) << 6) | (*p++ & 0x3Fu);
+            } else if (c >= 0x80) {
                 const int more = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
                 c &= 0x3Fu >> more;
                 for (int k = 0; k < more && p < end; ++k) c = (c << 6) | (*p++ & 0x3Fu);
