@@ -18,6 +18,7 @@
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const std::vector<std::string>& names() {
 }
 
 std::filesystem::path freshFile(const std::string& name) {
-    const auto path = std::filesystem::temp_directory_path() / ("pelt_bench_" + name + ".db");
+    const auto path = pelt::bench::scratchPath("pelt_bench_" + name + ".db");
     std::filesystem::remove(path);
     return path;
 }

@@ -23,6 +23,7 @@
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::string formulaOf(int rows, int i) {
 struct Form {
     explicit Form(int count)
         : size(count),
-          path(std::filesystem::temp_directory_path() / fmt::format("pelt_bench_formula_{}.db", count)) {
+          path(bench::scratchPath(fmt::format("pelt_bench_formula_{}.db", count))) {
         std::filesystem::remove(path);
         container = std::make_unique<db::Container>(path, db::OpenMode::Create);
         db::ensureTable(*container, decl());

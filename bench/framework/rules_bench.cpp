@@ -19,6 +19,7 @@
 #include "platform/db/inserter.h"
 #include "platform/db/schema_sync.h"
 #include "platform/db/table.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ db::TableDecl reportDecl() {
 // Row i holds sum_kas i and sum_fak i (one kopeck more on every hundredth row); rule i compares them.
 class RulesFile {
 public:
-    explicit RulesFile(int count) : file_(std::filesystem::temp_directory_path() / "pelt_bench_rules.db") {
+    explicit RulesFile(int count) : file_(bench::scratchPath("pelt_bench_rules.db")) {
         std::filesystem::remove(file_);
         db_ = std::make_unique<db::Container>(file_, db::OpenMode::Create);
         db::ensureTable(*db_, reportDecl());

@@ -33,6 +33,7 @@
 #include "platform/db/table.h"
 #include "reports/annexes/kpk/kvk_merge.h"
 #include "schema/owned_tables.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void writeReport(const fs::path& file, int shared, int ownFrom, int own, int see
 }
 
 struct Tree {
-    bench::ConsolidationTree tree{fs::temp_directory_path() / "pelt_bench_annex31", gSubordinates, 1};
+    bench::ConsolidationTree tree{bench::scratchPath("pelt_bench_annex31"), gSubordinates, 1};
     fs::path pristine = tree.parentDb().string() + ".pristine";
     Tree() {
         const int shared = gRows - kOwnCodes - 1;

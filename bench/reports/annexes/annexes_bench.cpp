@@ -34,6 +34,7 @@
 #include "schema/reference_books.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ db::TableDecl book() {
 }
 
 struct Tree {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "pelt_bench_annexes";
+    std::filesystem::path root = bench::scratchPath("pelt_bench_annexes");
     bench::ConsolidationTree tree{root, gSubordinates, gRows};
     Tree() {
         db::Container parent(tree.parentDb());

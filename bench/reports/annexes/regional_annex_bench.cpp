@@ -36,6 +36,7 @@
 #include "schema/report_schema.h"
 #include "shell/core/app_state.h"
 #include "shell/core/data_folders.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void writeReport(const std::filesystem::path& file, int shift) {
 }
 
 struct Tree {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "pelt_bench_regional";
+    std::filesystem::path root = bench::scratchPath("pelt_bench_regional");
     bench::ConsolidationTree tree{root, gSubordinates, 1};
     Tree() {
         const std::filesystem::path templates = root / "regional";

@@ -24,6 +24,7 @@
 #include "platform/db/transaction.h"
 #include "reports/annual/form9.h"
 #include "schema/owned_tables.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ db::TableDecl owned(std::string_view name) {
 }
 
 struct Form {
-    Form() : path(std::filesystem::temp_directory_path() / "pelt_bench_form9.db") {
+    Form() : path(bench::scratchPath("pelt_bench_form9.db")) {
         std::filesystem::remove(path);
         container = std::make_unique<db::Container>(path, db::OpenMode::Create);
         for (const char* name : {"form_dod22y", "d_22y_spr"}) db::ensureTable(*container, owned(name));

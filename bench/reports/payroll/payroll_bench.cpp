@@ -23,6 +23,7 @@
 #include "platform/db/transaction.h"
 #include "reports/payroll/pay_declaration.h"
 #include "schema/report_schema.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ db::Decimal cellValue(int i, int c) {
 }
 
 struct Annex {
-    Annex() : path(std::filesystem::temp_directory_path() / "pelt_bench_payroll.db") {
+    Annex() : path(bench::scratchPath("pelt_bench_payroll.db")) {
         std::filesystem::remove(path);
         container = std::make_unique<db::Container>(path, db::OpenMode::Create);
         const db::TableDecl& decl = *schema::reportSchema().find("d_5_1");

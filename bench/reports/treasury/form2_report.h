@@ -24,6 +24,7 @@
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/reference_books.h"
+#include "bench/support/scratch_path.h"
 
 namespace pelt::bench::form2 {
 
@@ -39,7 +40,7 @@ constexpr std::array<const char*, 9> kNames = {
 struct Report {
     // With `named` every row has a name of its code, of one to six words.
     explicit Report(std::int64_t count, bool named = false)
-        : file(std::filesystem::temp_directory_path() / "pelt_bench_treasury_form2.db") {
+        : file(bench::scratchPath("pelt_bench_treasury_form2.db")) {
         std::filesystem::remove(file);
         db = std::make_unique<db::Container>(file, db::OpenMode::Create);
         db::TableDecl book = schema::zachto();

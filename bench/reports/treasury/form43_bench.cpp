@@ -31,6 +31,7 @@
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/reference_books.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const std::vector<std::string> kSummed = {"zat",    "ostn", "pzal",  "fakt", "ra
 // The report's tables in one database, its amount cells ostn, finans, rasx and lim filled.
 struct Report {
     explicit Report(std::int64_t count)
-        : file(std::filesystem::temp_directory_path() / "pelt_bench_form43.db") {
+        : file(bench::scratchPath("pelt_bench_form43.db")) {
         std::filesystem::remove(file);
         db = std::make_unique<db::Container>(file, db::OpenMode::Create);
         db::TableDecl book = schema::zachto();

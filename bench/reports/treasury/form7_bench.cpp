@@ -27,6 +27,7 @@
 #include "reports/treasury/treasury_form.h"
 #include "reports/treasury/treasury_tables.h"
 #include "schema/reference_books.h"
+#include "bench/support/scratch_path.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ constexpr std::array<std::int64_t, 9> kCodes = {2000, 2100, 2110, 2111, 2112, 21
 struct Report {
     explicit Report(std::int64_t count)
         : layout(reports::treasury::form7Layout()),
-          file(std::filesystem::temp_directory_path() / "pelt_bench_treasury_form7.db"),
-          folder(std::filesystem::temp_directory_path() / "pelt_bench_treasury_form7") {
+          file(bench::scratchPath("pelt_bench_treasury_form7.db")),
+          folder(bench::scratchPath("pelt_bench_treasury_form7")) {
         std::filesystem::remove(file);
         db = std::make_unique<db::Container>(file, db::OpenMode::Create);
         db::TableDecl book = schema::zachto();
