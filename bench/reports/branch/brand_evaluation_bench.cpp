@@ -80,13 +80,12 @@ struct Fixture {
             for (std::size_t i = 0; i < kValues; ++i)
                 row.emplace_back(std::string(values[i].memo), formulaText(i, n));
             book.insert(row);
-            for (const char* date : {"2008-04-30", "2008-05-31"}) {
-                db::FieldValues last = {{"marka_spr", key}, {"datvz", db::DateText{date}}, {"nstr", n}};
-                for (const auto& input : brandInputSums())
-                    last.emplace_back(std::string(input.summed),
-                                      db::Decimal(2 + (n + static_cast<int>(input.name.size())) % 7));
-                report.insert(last);
-            }
+            // one row of last year's quarter, its own period figure whether a column adds or is weighted
+            db::FieldValues last = {{"marka_spr", key}, {"datvz", db::DateText{"2008-05-31"}}, {"nstr", n}};
+            for (const auto& input : brandInputSums())
+                last.emplace_back(std::string(input.summed),
+                                  db::Decimal(2 + (n + static_cast<int>(input.name.size())) % 7));
+            report.insert(last);
             report.insert(
                 db::FieldValues{{"marka_spr", key}, {"datvz", db::DateText{"2009-05-31"}}, {"nstr", n}});
         }

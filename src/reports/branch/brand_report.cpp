@@ -6,6 +6,7 @@
 #include "platform/db/container.h"
 #include "platform/db/transaction.h"
 #include "reports/branch/brand_map.h"
+#include "reports/branch/period_figures.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/weighted_quality.h"
 
@@ -90,16 +91,19 @@ std::span<const InputSum> brandInputSums() {
     return sums;
 }
 
-std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
-                                                                              DateRange range) {
-    const auto inputs = brandInputSums();
-    std::map<std::string, std::vector<db::Decimal>, std::less<>> sums;
-    for (const auto& row : report.fetch(rowsWithin(range))) {
-        auto& brand = sums[std::string(row["marka_spr"].text())];
-        brand.resize(inputs.size());
-        for (std::size_t i = 0; i < inputs.size(); ++i) brand[i] += row[inputs[i].summed].decimal();
-    }
-    return sums;
+std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearFigures(
+    const db::Table& report, DateRange range, const std::map<std::string, db::Record, std::less<>>& book) {
+    std::map<std::string, std::vector<db::Record>, std::less<>> dated;
+    for (auto& row : report.fetch(rowsWithin(range)))
+        if (book.contains(row["marka_spr"].text()))
+            dated[std::string(row["marka_spr"].text())].push_back(std::move(row));
+    std::vector<std::string_view> fields;
+    for (const auto& input : brandInputSums()) fields.push_back(input.summed);
+    std::map<std::string, std::vector<db::Decimal>, std::less<>> figures;
+    for (const auto& [key, rows] : dated)
+        figures.emplace(key, periodFigures(rows, fields, {brandQualityPairs(), qualityRanges()},
+                                           rowNumber(book.find(key)->second)));
+    return figures;
 }
 
 BrandReport::BrandReport(db::Container& branch, text::Date date)
@@ -111,7 +115,7 @@ std::vector<db::Record> BrandReport::evaluationSet() const { return lines(nullpt
 std::vector<db::Record> BrandReport::lines(std::vector<Renumbered>* renumbered) const {
     std::map<std::string, db::Record, std::less<>> book;
     for (auto& row : book_.fetch()) book.emplace(std::string(row["pkey"].text()), std::move(row));
-    const auto lastYear = previousYearSums(report_, quarterYearBefore(date_));
+    const auto lastYear = previousYearFigures(report_, quarterYearBefore(date_), book);
     const auto inputs = brandInputSums();
     static const auto layout = evaluationLayout();
     const auto values = brandValues();

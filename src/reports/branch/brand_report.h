@@ -37,10 +37,10 @@ struct InputSum {
     std::string_view name;
 };
 std::span<const InputSum> brandInputSums();
-// For each brand key, the sums of the 28 inputs' fields over its live rows dated within `range`, in the
-// order of brandInputSums.
-std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearSums(const db::Table& report,
-                                                                              DateRange range);
+// For each brand key of `book` (its rows by key), the 28 inputs' fields over the key's rows dated within
+// `range`, combined as periodFigures says for the brand row's number, in the order of brandInputSums.
+std::map<std::string, std::vector<db::Decimal>, std::less<>> previousYearFigures(
+    const db::Table& report, DateRange range, const std::map<std::string, db::Record, std::less<>>& book);
 
 // The quality columns of each group and side with the volume that weighs them.
 std::span<const QualityPair> brandQualityPairs();

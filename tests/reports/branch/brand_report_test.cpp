@@ -326,6 +326,46 @@ TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresT
 // The calorific value and the price of a tonne are weighted by the tonnes as the qualities are: 100 t at
 // 5000 kcal/kg and 1000 grn beside 300 t at 6000 and 1200 make 400 t at 5750.00 and 1150.00 (not 11000.00
 // and 2200.00), in either order; subtracting leaves the parent's own nothing.
+// Last year's quarter of quality row 30 reaches the formulas combined as a period: the tonnes 1 + 1000 =
+// 1001 and the cost 6127 + 6167000 = 6173127, a crossed month adding nothing (not 1000 and 6173126); the
+// price (6127 x 1 + 6167 x 1000) / 1001 = 6166.96 (not 6127 + 6167 + 9999 = 22293); the ash
+// (10 x 2.5 + 40 x 0.5) / 3 = 15.00 (not 149), a month of crossed volume weighing nothing; the calorific
+// value crossed every month stays -1 (not -3).
+TEST_F(BrandReportTest, LastYearOfAQualityRowIsCombinedAsAPeriod) {
+    brand("K30", 30,
+          {{"fv_p_obsyag", "p30"},
+           {"fv_p_vaga", "qj30"},
+           {"fv_f_vaga", "o30"},
+           {"fp_p_obsyag", "u30"},
+           {"fp_p_vaga", "v30"},
+           {"fp_f_obsyag", "q30"}});
+    row("K30", "2009-05-31", 30);
+    const auto month = [&](const char* date, const char* tonnes, const char* price, const char* cost,
+                           const char* volume, const char* ash) {
+        row("K30", date, 30,
+            {{"t_f_obsyag", amount(tonnes)},
+             {"t_f_cin", amount(price)},
+             {"t_f_vart", amount(cost)},
+             {"t_f_kal", amount("-1")},
+             {"v_f_obsyag", amount(volume)},
+             {"v_f_zol", amount(ash)}});
+    };
+    month("2008-04-30", "1", "6127", "6127", "2.5", "10");
+    month("2008-05-31", "1000", "6167", "6167000", "-1", "99");
+    month("2008-06-30", "-1", "9999", "-1", "0.5", "40");
+
+    BrandReport report(org.db(), kDay);
+    EXPECT_TRUE(report.evaluate().failures.empty());
+    const auto r30 = stored("K30");
+    struct Expect {
+        const char *field, *value;
+    };
+    for (const auto& e :
+         {Expect{"v_p_obsyag", "1001"}, Expect{"v_p_vaga", "6173127"}, Expect{"v_f_vaga", "6166.96"},
+          Expect{"p_p_obsyag", "3"}, Expect{"p_p_vaga", "15"}, Expect{"p_f_obsyag", "-1"}})
+        EXPECT_EQ(r30[e.field].decimal(), amount(e.value)) << e.field;
+}
+
 TEST_F(BrandReportTest, CalorificValueAndPriceAreWeightedByTheTonnes) {
     const auto put = [](test::BranchFolder& folder, const char* volume, const char* heat, const char* price) {
         db::Table::stored(folder.db(), "marka_spr")

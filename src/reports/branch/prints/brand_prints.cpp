@@ -17,7 +17,7 @@
 #include "reports/branch/brand_map.h"
 #include "reports/branch/brand_report.h"
 #include "reports/branch/indicators_report.h"
-#include "reports/branch/prints/period_figures.h"
+#include "reports/branch/period_figures.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/weighted_quality.h"
 #include "shell/core/messages.h"

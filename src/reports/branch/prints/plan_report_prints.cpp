@@ -12,7 +12,7 @@
 #include "reports/branch/letter_map.h"
 #include "reports/branch/plan_report.h"
 #include "reports/branch/prints/foot_table.h"
-#include "reports/branch/prints/period_figures.h"
+#include "reports/branch/period_figures.h"
 #include "reports/branch/report_dates.h"
 #include "reports/branch/weighted_quality.h"
 #include "shell/core/messages.h"

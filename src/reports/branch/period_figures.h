@@ -1,5 +1,5 @@
 #pragma once
-// A printed row's figures over the dates of a period, from the report rows of its number.
+// A row's figures over the dates of a period, from the report rows of its number.
 #include <span>
 #include <string_view>
 #include <vector>

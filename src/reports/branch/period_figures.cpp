@@ -1,4 +1,4 @@
-#include "reports/branch/prints/period_figures.h"
+#include "reports/branch/period_figures.h"
 
 #include <map>
 
