@@ -50,8 +50,9 @@ template <class Columns, class Name>
 void expectFigures(const Columns& columns, Name name, const std::vector<db::Decimal>& figures,
                    const std::vector<std::pair<std::string_view, const char*>>& expected) {
     for (const auto& [field, figure] : expected) {
+        const std::string_view wanted = field;
         const auto at =
-            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return name(c) == field; });
+            std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return name(c) == wanted; });
         ASSERT_NE(at, columns.end()) << field;
         EXPECT_EQ(figures.at(static_cast<std::size_t>(at - columns.begin())), amount(figure)) << field;
     }
