@@ -3,7 +3,11 @@
 // beside a lean hand-written pass over the same files doing the same work: one read-only connection
 // per file, one plain scan of the needed columns, the amounts summed as integers into a flat array by
 // row number (the list copied row by row, fresh keys left to the unique index), one write transaction.
-// The ancestors' rows after each side are compared; a difference fails the benchmark. Adding and the list
+// By row number each ancestor is its own part (a summed row less what its children brought, which is
+// kept beside the report by record number; a typed row all of it) plus its children's sums, and what
+// they brought is kept again. The ancestors' rows after each side are compared, by row number what is
+// kept beside them too; a difference fails the benchmark. The passes by row number start from ancestors
+// carried up to once (compared as well), so that what was kept is read back. Adding and the list
 // are also set against their floors, the file work alone: opening and scanning each subordinate's file
 // (adding), and that scan with a plain sequential insert of the same rows into copies of the parent's
 // and the root's files, their table and its indexes as they are stored (the list); "floor_ratio" and
@@ -53,6 +57,7 @@
 
 #include "bench/support/size_flag.h"
 #include "consolidation_tree.h"
+#include "framework/consolidation/brought_in.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "platform/db/container.h"
@@ -224,14 +229,13 @@ constexpr std::string_view kCopied = "datvz, kpk, kekv, nstr, p_adi_tp, cname, s
 struct Sums {
     std::int64_t s1 = 0, s2 = 0, s3 = 0;
     bool operator==(const Sums&) const = default;
+    Sums operator+(const Sums& other) const { return {s1 + other.s1, s2 + other.s2, s3 + other.s3}; }
 };
 // Sums at the index of their row number.
 using SumsByRow = std::vector<Sums>;
 
-// Adds the report's amounts of `schema` in `db` into `sums` by row number, in one scan of the table.
-void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
-    const Statement st(
-        db, fmt::format("SELECT nstr, s1, s2, s3 FROM {}.form7 NOT INDEXED WHERE {}", schema, kOfReport));
+// Adds the amounts `st` gives (a row number, then three amounts) into `sums` by row number.
+void addRows(const Statement& st, SumsByRow& sums) {
     while (st.step()) {
         const std::int64_t nstr = sqlite3_column_int64(st.get(), 0);
         if (nstr < 0) throw std::runtime_error("negative row number");
@@ -241,6 +245,13 @@ void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
         row.s2 += sqlite3_column_int64(st.get(), 2);
         row.s3 += sqlite3_column_int64(st.get(), 3);
     }
+}
+
+// Adds the report's amounts of `schema` in `db` into `sums` by row number, in one scan of the table.
+void addSums(const Sqlite& db, std::string_view schema, SumsByRow& sums) {
+    addRows(Statement(db, fmt::format("SELECT nstr, s1, s2, s3 FROM {}.form7 NOT INDEXED WHERE {}", schema,
+                                      kOfReport)),
+            sums);
 }
 
 void addSubordinateSums(const bench::ConsolidationTree& tree, int from, SumsByRow& sums) {
@@ -326,18 +337,46 @@ std::vector<BookRow> bookOf(const Sqlite& db) {
     return book;
 }
 
-// The ancestor in `schema` rebuilt: its report's rows marked deleted, the book's rows with `sums`.
-void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRow>& book,
-             const SumsByRow& sums, RisingKeys& keys) {
+// The table beside the report that keeps what the children brought into each row, by record number.
+constexpr std::string_view kKept = "form7_uo";
+
+// The own part of the ancestor's rows in `schema`, by row number, in one scan of the report joined to
+// what is kept for its rows: a summed row's amounts less what its children brought (nothing at all when
+// nothing is kept for it), a typed row's amounts all.
+SumsByRow ownSums(const Sqlite& db, std::string_view schema) {
+    std::string own;
+    for (const char* s : {"s1", "s2", "s3"})
+        own += fmt::format(", CASE WHEN f.is_sum THEN coalesce(f.{0} - u.{0}, 0) ELSE f.{0} END", s);
+    SumsByRow sums;
+    addRows(Statement(db, fmt::format("SELECT f.nstr{0} FROM (SELECT _pelt_recno, nstr, is_sum, s1, s2, s3 "
+                                      "FROM {1}.form7 NOT INDEXED WHERE {2}) f LEFT JOIN {1}.{3} u ON "
+                                      "u.uorg_rec = f._pelt_recno AND u._pelt_deleted = 0",
+                                      own, schema, kOfReport, kKept)),
+            sums);
+    return sums;
+}
+
+Sums sumsAt(const SumsByRow& sums, std::int64_t nstr) {
+    const auto at = static_cast<std::size_t>(nstr);
+    return nstr >= 0 && at < sums.size() ? sums[at] : Sums{};
+}
+
+// The ancestor in `schema` rebuilt: its report's rows marked deleted, the book's rows with their own part
+// and what `children` bring, which is kept beside each row. Gives the rows' amounts by row number.
+SumsByRow rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRow>& book,
+                  const SumsByRow& children, RisingKeys& keys) {
+    const SumsByRow own = ownSums(db, schema);
     db.exec(fmt::format("UPDATE {}.form7 SET _pelt_deleted = 1 WHERE {}", schema, kOfReport));
     const Statement insert(
         db, fmt::format("INSERT INTO {}.form7 (pkey, datvz, kpk, kekv, nstr, p_adi_tp, is_sum, "
                         "cname, s1, s2, s3) VALUES (?1, '2026-10-01', 110170, ?2, ?3, 1, 1, ?4, "
                         "?5, ?6, ?7)",
                         schema));
+    const Statement keep(
+        db, fmt::format("INSERT INTO {}.{} (uorg_rec, s1, s2, s3) VALUES (?1, ?2, ?3, ?4)", schema, kKept));
+    SumsByRow written;
     for (const BookRow& row : book) {
-        const auto at = static_cast<std::size_t>(row.nstr);
-        const Sums s = row.nstr >= 0 && at < sums.size() ? sums[at] : Sums{};
+        const Sums brought = sumsAt(children, row.nstr), s = brought + sumsAt(own, row.nstr);
         sqlite3_bind_int64(insert.get(), 2, row.kekv);
         sqlite3_bind_int64(insert.get(), 3, row.nstr);
         sqlite3_bind_text(insert.get(), 4, row.cname.data(), static_cast<int>(row.cname.size()),
@@ -346,22 +385,32 @@ void rebuild(const Sqlite& db, std::string_view schema, const std::vector<BookRo
         sqlite3_bind_int64(insert.get(), 6, s.s2);
         sqlite3_bind_int64(insert.get(), 7, s.s3);
         insertWithKey(insert, keys);
+        sqlite3_bind_int64(keep.get(), 1, sqlite3_last_insert_rowid(db.get()));
+        sqlite3_bind_int64(keep.get(), 2, brought.s1);
+        sqlite3_bind_int64(keep.get(), 3, brought.s2);
+        sqlite3_bind_int64(keep.get(), 4, brought.s3);
+        keep.step();
+        keep.reset();
+        if (row.nstr >= 0) {
+            const auto at = static_cast<std::size_t>(row.nstr);
+            if (at >= written.size()) written.resize(at + 1);
+            written[at] = written[at] + s;
+        }
     }
+    return written;
 }
 
 void baselineCarryUp(const bench::ConsolidationTree& tree) {
     const Sqlite current(tree.subordinateDb(0), true);
     const std::vector<BookRow> book = bookOf(current);
-    SumsByRow sums;
-    addSums(current, "main", sums);
-    addSubordinateSums(tree, 1, sums);
+    SumsByRow children;
+    addSums(current, "main", children);
+    addSubordinateSums(tree, 1, children);
     const Sqlite parent(tree.parentDb(), false);
     parent.exec(fmt::format("ATTACH DATABASE '{}' AS root", tree.rootDb().string()));
     parent.exec("BEGIN");
     RisingKeys keys;
-    rebuild(parent, "main", book, sums, keys);
-    SumsByRow up;
-    addSums(parent, "main", up);
+    const SumsByRow up = rebuild(parent, "main", book, children, keys);
     rebuild(parent, "root", book, up, keys);
     parent.exec("COMMIT");
     parent.exec("DETACH DATABASE root");
@@ -554,6 +603,19 @@ std::vector<ReportRow> ancestorRows(const bench::ConsolidationTree& tree) {
     return rows;
 }
 
+// The ancestors' rows, then what is kept beside their rows as brought in by their children, each kept
+// row shown by its report row's number, KEKV and name.
+std::vector<ReportRow> carriedRows(const bench::ConsolidationTree& tree) {
+    std::vector<ReportRow> rows = ancestorRows(tree);
+    for (const auto& file : {tree.parentDb(), tree.rootDb()})
+        addRowsOf(file,
+                  fmt::format("(SELECT f.nstr, f.kekv, f.cname, u.s1, u.s2, u.s3 FROM {} u JOIN (SELECT * FROM "
+                              "form7 WHERE {}) f ON f._pelt_recno = u.uorg_rec WHERE u._pelt_deleted = 0)",
+                              kKept, kOfReport),
+                  rows);
+    return rows;
+}
+
 // The rows a list's floor wrote into `parent` and `root` after the first `before` of each.
 std::vector<ReportRow> floorRows(const std::filesystem::path& parent, const std::filesystem::path& root,
                                  std::array<std::int64_t, 2> before) {
@@ -622,6 +684,15 @@ bench::ConsolidationTree& treeOfRun() {
             // One folder per process, so that runs side by side leave each other's trees alone.
             std::filesystem::temp_directory_path() / fmt::format("pelt_bench_consolidation_{}", getpid()),
             gSubordinates, gRows);
+        // The ancestors' table of what their children bring, made as the program makes it, which the lean
+        // carry-up then writes to. The root's even rows were summed before that was kept, and so hold
+        // nothing of their own; all other rows were typed.
+        for (const auto& file : {built.parentDb(), built.rootDb()}) {
+            db::Container c(file);
+            db::Table report(c, bench::consolidationReport());
+            const consolidation::BroughtIn kept(report);
+        }
+        Sqlite(built.rootDb(), false).exec("UPDATE form7 SET is_sum = 1 WHERE nstr % 2 = 0");
         fmt::print(stderr, "The tree of {} subordinates of {} rows was built in {:.1f} s.\n", gSubordinates,
                    gRows, secondsSince(start));
         return built;
@@ -710,13 +781,40 @@ void BM_AddSubordinates(benchmark::State& state) {
     }
 }
 
+// Ours carrying the first subordinate's report up by `policy`, `run` given the call alone to run.
+template <class Run>
+void oursCarryUp(const bench::ConsolidationTree& tree, report::CarryPolicy policy, Run&& run) {
+    OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
+    run([&] {
+        benchmark::DoNotOptimize(
+            consolidation::do_sum_org_all(tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
+    });
+}
+
+// Whether the lean carry-up by row number and ours leave the same rows, and keep the same, from the
+// ancestors as the tree was built, nothing kept yet. The rows ours leaves stay, those it marked removed.
+bool carriedUpAlike(const bench::ConsolidationTree& tree) {
+    std::size_t byBaseline = 0;
+    {
+        const SavedAncestors saved(tree);
+        baselineCarryUp(tree);
+        byBaseline = digestOf(carriedRows(tree));
+    }
+    oursCarryUp(tree, report::CarryPolicy::Rebuild, [](auto&& pass) { pass(); });
+    packAncestors(tree);
+    return digestOf(carriedRows(tree)) == byBaseline;
+}
+
 template <report::CarryPolicy policy>
 void BM_CarryUp(benchmark::State& state) {
     bench::ConsolidationTree& tree = treeOfRun();
     constexpr bool list = policy == report::CarryPolicy::Append;
-    // Each pass takes out the rows the pass before it appended, the first one too.
-    static const bool primed = !list || (baselineCarryUpList(tree), packAncestors(tree), true);
-    benchmark::DoNotOptimize(primed);
+    // Each pass of a list takes out the rows the pass before it appended, the first one too. The passes by
+    // row number start from ancestors built once already, their rows summed and what was brought kept.
+    static const bool primed =
+        list ? (baselineCarryUpList(tree), packAncestors(tree), true) : carriedUpAlike(tree);
+    if (!primed) state.SkipWithError("the two passes from the built tree left different rows");
+    const auto rowsOf = [&] { return list ? ancestorRows(tree) : carriedRows(tree); };
     const std::filesystem::path floorParent = tree.parentDb().parent_path() / "floor_parent.db",
                                 floorRoot = tree.parentDb().parent_path() / "floor_root.db";
     for (auto _ : state) {
@@ -742,19 +840,13 @@ void BM_CarryUp(benchmark::State& state) {
                     baselineCarryUp(tree);
                 }
             }));
-            const std::size_t byBaseline = digestOf(ancestorRows(tree));
+            const std::size_t byBaseline = digestOf(rowsOf());
             saved.restore();
             restartPeakMemory();
             startMb = residentMb("VmRSS");
-            {
-                OpenWindow window(tree.subordinateDb(0), report::CarryUp{.policy = policy, .key = {"nstr"}});
-                ours.add(settled([&] {
-                    benchmark::DoNotOptimize(consolidation::do_sum_org_all(
-                        tree.treeAt(tree.subordinateKey(0)), window.open, sumHook()));
-                }));
-            }
+            oursCarryUp(tree, policy, [&](auto&& pass) { ours.add(settled(pass)); });
             peakMb = std::max(peakMb, residentMb("VmHWM"));
-            const std::size_t byOurs = digestOf(ancestorRows(tree));
+            const std::size_t byOurs = digestOf(rowsOf());
             if (byOurs != byBaseline) state.SkipWithError("the two passes left different rows");
             if (byFloor && *byFloor != byOurs) state.SkipWithError("the floor copied other rows");
         }
