@@ -87,8 +87,8 @@ void clearAppended() {
 void appendOurs() {
     db::Container reports(tree().tree.parentDb());
     db::Table report(reports, listReport());
-    annex::appendSubordinates(tree().tree.treeAt(tree().tree.parentKey()), report, bench::reportCondition(),
-                              {.fromOrg = "uorg", .renumber = true, .step = 10});
+    annex::consolidateList(tree().tree.treeAt(tree().tree.parentKey()), report, bench::reportCondition(),
+                           {.fromOrg = "uorg", .renumber = true, .step = 10}, 0);
 }
 
 // The subordinates' rows appended in the tree's order, the last made first.
@@ -106,7 +106,14 @@ void appendBaseline(const std::vector<std::string>& keys) {
             "SELECT datvz, kpk, kekv, p_adi_tp, cname, s1, s2, s3 FROM form7 WHERE {} AND nstr <> 9999 ORDER "
             "BY _pelt_recno",
             kOfReport);
+        // Numbered on by 10 after the last own number.
         std::int64_t number = 0;
+        {
+            const bench::Statement last(
+                parent.db,
+                fmt::format("SELECT coalesce(max(nstr), 0) FROM form7 WHERE {} AND nstr <> 9999", kOfReport));
+            if (last.step()) number = sqlite3_column_int64(last.get(), 0) / 10 * 10;
+        }
         // Each subordinate read on a connection of its own, the last first, as the program appends them.
         for (int i = tree().tree.subordinates() - 1, k = 0; i >= 0; --i, ++k) {
             sqlite3* sub = nullptr;

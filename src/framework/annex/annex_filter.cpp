@@ -24,11 +24,4 @@ report::ReportCondition programmeRowsCondition(FilterKind kind, const report::Re
     return rows;
 }
 
-db::FieldValues reportValues(const report::ReportCondition& condition) {
-    db::FieldValues values;
-    for (const report::FieldTerm& term : condition.terms())
-        if (term.op == report::CompareOp::Eq) values.emplace_back(term.field, term.value);
-    return values;
-}
-
 }  // namespace pelt::framework::annex

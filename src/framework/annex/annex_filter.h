@@ -11,7 +11,4 @@ report::ReportCondition annexCondition(FilterKind kind, const report::ReportIden
 // The rows of every single programme (kpk above 0) under the other keys of the filter kind.
 report::ReportCondition programmeRowsCondition(FilterKind kind, const report::ReportIdentity& id);
 
-// The fields and values the condition requires by equality: a row holding them is a row of the report.
-db::FieldValues reportValues(const report::ReportCondition& condition);
-
 }  // namespace pelt::framework::annex

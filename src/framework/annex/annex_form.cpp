@@ -100,7 +100,7 @@ void AnnexForm::seed() {
     if (table().decl().find("d_m") != nullptr) extra.emplace_back("d_m", identity().dm);
     if (table().decl().find("oderg") != nullptr) extra.emplace_back("oderg", false);
     // A report not told apart by period kind or type still records those its rows were made under.
-    const db::FieldValues keys = reportValues(condition());
+    const db::FieldValues keys = condition().equalValues();
     for (const auto& made : db::FieldValues{{"m_k", identity().mk}, {"p_adi_tp", identity().naditp}})
         if (table().decl().find(made.first) != nullptr &&
             std::ranges::none_of(keys, [&](const auto& key) { return key.first == made.first; }))
@@ -130,7 +130,7 @@ bool AnnexForm::insertRow(const report::RowPick& pick) {
                 const std::int64_t nstr = report::wholeOf(row["nstr"]);
                 if (nstr != annex_.totals.row) last = std::max(last, nstr);
             }
-            values = reportValues(condition());
+            values = condition().equalValues();
             values.emplace_back("nstr", last + 1);
             break;
         }
@@ -231,11 +231,7 @@ void AnnexForm::do_sum_for_all_kpk() {
 void AnnexForm::listSubordinates(int op) {
     withTree([&](const consolidation::OrgTree& tree) {
         const ListAppend list = listAppend();
-        if (op == 0) {
-            if (!appendSubordinates(tree, table(), condition(), list)) return;
-        } else if (!removeSubordinates(table(), condition(), list)) {
-            return;
-        }
+        if (!consolidateList(tree, table(), condition(), list, op).changed) return;
         DoSum();
         l_uorg_sum = holdsSubordinateRows(table(), condition(), list);
     });

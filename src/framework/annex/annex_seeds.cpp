@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 
@@ -27,7 +26,7 @@ int addSeedRows(db::Table& table, const report::ReportCondition& report,
     int added = 0;
     for (const db::FieldValues& seed : rows) {
         if (!present.insert(keyOf(seed, key)).second) continue;
-        db::FieldValues values = reportValues(report);
+        db::FieldValues values = report.equalValues();
         values.insert(values.end(), extra.begin(), extra.end());
         values.insert(values.end(), seed.begin(), seed.end());
         table.insert(values);

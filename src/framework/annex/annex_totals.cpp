@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "platform/text/trim.h"
@@ -26,7 +25,7 @@ void writeSums(db::Table& table, const db::Record& row, const Sums& sums, const 
 }
 
 db::FieldValues newRow(const report::ReportCondition& report, std::int64_t nstr, const Sums& sums) {
-    db::FieldValues values = reportValues(report);
+    db::FieldValues values = report.equalValues();
     values.emplace_back("nstr", nstr);
     for (const auto& [field, sum] : sums) values.emplace_back(field, sum);
     return values;

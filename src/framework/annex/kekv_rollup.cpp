@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 
 namespace pelt::framework::annex {
@@ -48,7 +47,7 @@ db::FieldValues cellValues(const Cells& cells) {
 
 db::FieldValues newRow(const ReportCondition& report, const KekvRollUp& rollUp, std::int64_t kpk,
                        std::int64_t kekv, const Cells& cells, const std::string& bank) {
-    db::FieldValues values = framework::annex::reportValues(report);
+    db::FieldValues values = report.equalValues();
     values.insert(values.end(), {{"kpk", kpk}, {"kekv", kekv}, {"is_sum", false}});
     if (!rollUp.bank.empty()) values.emplace_back(rollUp.bank, bank);
     const db::FieldValues amounts = cellValues(cells);
@@ -167,7 +166,7 @@ void combineFundTypes(db::Table& table, const ReportCondition& report, const tex
     }
     table.markDeleted(report.toQuery(table.decl()));
     for (const auto& [code, group] : groups) {
-        db::FieldValues values = framework::annex::reportValues(report);
+        db::FieldValues values = report.equalValues();
         values.insert(values.end(), {{"kekv", code.first}, {"kpk", code.second}, {"nstr", group.second}});
         const db::FieldValues cells = cellValues(group.first);
         values.insert(values.end(), cells.begin(), cells.end());

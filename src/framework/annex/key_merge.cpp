@@ -1,6 +1,5 @@
 #include "framework/annex/key_merge.h"
 
-#include "framework/annex/annex_filter.h"
 #include "framework/consolidation/same_row_sum.h"
 
 namespace pelt::framework::annex {
@@ -23,7 +22,7 @@ consolidation::ConsolidationResult mergeByKey(const consolidation::OrgTree& tree
     if (merge.appendMissing)
         open.missingRow = [&](const db::Record& source) {
             db::Record row = table.blank();
-            for (const auto& [field, value] : reportValues(report)) row[field] = value;
+            for (const auto& [field, value] : report.equalValues()) row[field] = value;
             for (const std::string& field : kTaken) row[field] = source[field];
             row["is_sum"] = false;
             for (const std::string& field : merge.amounts)

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
-#include "framework/annex/subordinate_rows.h"
+#include "framework/consolidation/consolidation.h"
 #include "framework/report/cells.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/transaction.h"
-#include "platform/text/trim.h"
 
 namespace pelt::framework::annex {
 namespace {
@@ -32,11 +30,13 @@ report::ReportCondition dateAndNumber(const NoteRows& note) {
 
 }  // namespace
 
-db::Query NoteRows::query(const db::TableDecl& decl) const {
+report::ReportCondition NoteRows::condition() const {
     report::ReportCondition condition = dateAndNumber(*this);
     condition.add(headerField, key);
-    return condition.toQuery(decl);
+    return condition;
 }
+
+db::Query NoteRows::query(const db::TableDecl& decl) const { return condition().toQuery(decl); }
 
 db::FieldValues NoteRows::values() const {
     db::FieldValues values = {{headerField, key}, {"datvz", db::DateText{text::toStorageText(date)}}};
@@ -88,29 +88,14 @@ void totalNoteRows(db::Table& table, const NoteRows& note, const std::vector<std
 
 bool copySubordinateNotes(const consolidation::OrgTree& tree, db::Table& table, const NoteRows& note,
                           const std::vector<std::string>& copied, const std::string& fromOrg) {
-    const std::vector<SubordinateRows> taken =
-        readSubordinates(tree, readDeclWithout(table.decl(), fromOrg), dateAndNumber(note));
-    if (taken.empty()) return false;
-    db::Transaction tx(table.container());
-    std::vector<db::Record> own = table.fetch(note.query(table.decl()));
-    std::set<std::string> replaced;
-    for (const SubordinateRows& t : taken) replaced.insert(t.org.key);
-    std::erase_if(own, [&](const db::Record& row) {
-        if (!replaced.contains(std::string(text::trimBlanks(row[fromOrg].text())))) return false;
-        table.markDeleted(row.recno());
-        return true;
-    });
-    std::int64_t next = nextAfter(own);
-    for (const SubordinateRows& t : taken)
-        for (const db::Record& row : t.rows) {
-            if (wholeOf(row["nstr"]) == kNoteTotalRow) continue;
-            db::FieldValues values = note.values();
-            values.insert(values.end(), {{"nstr", next++}, {fromOrg, t.org.key}});
-            for (const std::string& f : copied) values.emplace_back(f, row[f]);
-            table.insert(values);
-        }
-    tx.commit();
-    return true;
+    consolidation::OpenReport open{
+        .report = table,
+        .selection = {.condition = note.condition(), .theirs = dateAndNumber(note)},
+        .carryUp =
+            report::CarryUp{
+                .policy = report::CarryPolicy::Copy, .leftOut = {kNoteTotalRow}, .fromOrg = fromOrg},
+        .copied = copied};
+    return consolidation::do_sum_uorg(tree, open, {}, 0).changed;
 }
 
 }  // namespace pelt::framework::annex

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/consolidation/org_links.h"
+#include "framework/report/report_condition.h"
 #include "platform/db/table.h"
 #include "platform/text/date.h"
 
@@ -18,6 +19,7 @@ struct NoteRows {
     text::Date date;
     std::optional<std::int64_t> number = {};  // n_vuz
 
+    report::ReportCondition condition() const;
     db::Query query(const db::TableDecl& decl) const;
     // The header's key, date and number, as every row of the note carries them.
     db::FieldValues values() const;
@@ -37,8 +39,7 @@ void totalNoteRows(db::Table& table, const NoteRows& note, const std::vector<std
 
 // The direct subordinates' rows of the note's date and number (any header, their total rows left out)
 // appended with the next row numbers, `copied` fields taken, each recording its subordinate in `fromOrg`;
-// a subordinate copied before has its earlier copies replaced, the note's own rows stay. The last
-// subordinate found comes first. False, changing nothing, without subordinates; a subordinate that
+// the earlier copies are replaced, the note's own rows stay. The last subordinate found comes first. False, changing nothing, without subordinates; a subordinate that
 // cannot be read throws consolidation::ConsolidationError naming it before anything is written. One
 // transaction.
 bool copySubordinateNotes(const consolidation::OrgTree& tree, db::Table& table, const NoteRows& note,

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/annex/every_row_merge.h"
 #include "framework/annex/regions.h"
 #include "framework/report/cells.h"
@@ -58,7 +57,7 @@ void periodTotal(db::Table& table, const report::ReportCondition& report, const 
     if (total) {
         table.update(total->recno(), values);
     } else {
-        db::FieldValues row = reportValues(report);
+        db::FieldValues row = report.equalValues();
         row.insert(row.end(), kinds.begin(), kinds.end());
         row.insert(row.end(), {{"nstr", totals.row}, {totals.nameField, totals.name}});
         row.insert(row.end(), values.begin(), values.end());

@@ -137,7 +137,9 @@ std::int64_t lastRecno(const db::Table& table) {
     return last.step() ? last.columnInt(0) : 0;
 }
 
+// A table without is_sum keeps no mark.
 void setSum(db::Table& report, const std::vector<db::Record>& rows, bool value) {
+    if (rows.empty() || !rows.front().layout().find("is_sum")) return;
     for (const db::Record& row : rows)
         if (row["is_sum"].logical() != value) report.update(row.recno(), {{"is_sum", value}});
 }
@@ -372,7 +374,8 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
     const std::vector<OrgLink> added = addedChildren(
         open.sourceFile ? sourcesOf(std::move(subordinates), open.sourceFile) : std::move(subordinates),
         report.container().path(), [](const OrgLink& child) { return child.reportDb; });
-    if (added.empty()) return result;
+    // A list takes out what it was given on subtracting, though its subordinates are gone.
+    if (added.empty() && !(isList(carry) && op != 0)) return result;
     requireOwnDatabases(
         added, [](const OrgLink& child) { return child.reportDb; }, kNothingWritten);
 
@@ -382,6 +385,8 @@ ConsolidationResult sumSubordinates(std::vector<OrgLink> subordinates, OpenRepor
         if (op == 0) {
             RowPlacement placement(report, {}, carry, hook, op);
             placement.appendAs(true, lastNumber(own, carry));
+            // Rows read by another condition become rows of this report.
+            if (open.selection.theirs) placement.appendWith(open.selection.condition.equalValues());
             const SourceRead read = sourceRead(open, carry);
             for (auto it = added.rbegin(); it != added.rend(); ++it) placeOrg(*it, open, read, placement);
         }

@@ -68,6 +68,9 @@ struct OpenReport {
     TotalsHook totals = {};     // run on each rebuilt ancestor
     // The fields of the subordinates' rows the hook reads besides the key; empty: every field.
     std::vector<std::string> hookReads = {};
+    // A list: the fields of the subordinates' rows it copies besides the row numbers, the others left
+    // empty; empty: every field.
+    std::vector<std::string> copied = {};
     // Keys the rows of each database by its own book instead of the carry-up's key fields; none: the
     // key fields. A row it gives no key takes no part: it is neither merged into nor changed.
     KeyHook keys = {};
@@ -114,8 +117,9 @@ struct ConsolidationResult {
 // Adds (op 0) or subtracts the direct subordinates' rows into the open report and toggles is_sum on
 // its rows. A list form (Append, Copy) takes out the rows that came from subordinates (by the carry's
 // fromOrg) and, adding, appends the subordinates' rows afresh; its own rows stay, is_sum set on adding
-// and cleared on subtracting. Without a subordinate, or with an empty report that is no list and makes no
-// rows for missing keys, nothing is read or written.
+// and cleared on subtracting, which takes out those rows without a subordinate too. Without a subordinate,
+// or with an empty report that is no list and makes no rows for missing keys, nothing else is read or
+// written.
 ConsolidationResult do_sum_uorg(const OrgTree& tree, OpenReport& open, const RowHook& hook, int op);
 // The same over the given subordinates. One whose database is the open report's own works in its
 // parent's folder: its rows are the report's, counted once, and the others are added.

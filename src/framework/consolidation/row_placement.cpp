@@ -7,6 +7,7 @@
 #include "framework/report/cells.h"
 #include "platform/db/names.h"
 #include "platform/db/row_copy.h"
+#include "platform/text/trim.h"
 
 namespace pelt::framework::consolidation {
 
@@ -479,6 +480,16 @@ db::Record RowPlacement::codeRow(std::size_t like, const db::Value& code) const 
 
 bool RowPlacement::copiesRows() const { return isList(carry_); }
 
+bool RowPlacement::named(const db::RowCopy& copy) const {
+    return carry_.namedBy.empty() || !text::trimBlanks(copy.field(carry_.namedBy).text()).empty();
+}
+
+std::int64_t RowPlacement::nextNumber() {
+    const std::int64_t step = std::max<std::int64_t>(carry_.numberStep, 1);
+    lastNumber_ = (lastNumber_ / step + 1) * step;
+    return lastNumber_;
+}
+
 void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, PairMoves& moves) {
     const db::Layout& target = *table_.layout();
     // The fields an appended row takes instead of its own, in the order they are given.
@@ -496,15 +507,22 @@ void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, Pair
     const bool renumbered = carry_.policy == report::CarryPolicy::Copy;
     const auto nstr = moving || renumbered ? give("nstr") : std::nullopt;
     const auto kekv = moving ? give("kekv") : std::nullopt;
+    std::vector<std::pair<std::size_t, db::Value>> fixed;
+    for (const auto& [field, value] : appendedValues_)
+        if (std::none_of(given.begin(), given.end(),
+                         [&](const std::string& g) { return db::sameName(g, field); }))
+            if (const auto at = give(field)) fixed.emplace_back(*at, value);
 
     std::vector<std::string> read;
     if (nstrAt_) read.emplace_back("nstr");
     if (moving) read.emplace_back("kekv");
+    if (!carry_.namedBy.empty()) read.push_back(carry_.namedBy);
     if (!copyTarget_) copyTarget_ = std::make_unique<db::CopyTarget>(table_);
     db::RowCopy copy(source, rows, *copyTarget_, given, read);
     if (pkey) copy.give(*pkey, db::Value{});
     if (isSum) copy.give(*isSum, appendedSum_);
     if (fromOrg) copy.give(*fromOrg, org_->key);
+    for (const auto& [at, value] : fixed) copy.give(at, value);
     while (copy.next()) {
         db::Value number = nstrAt_ ? copy.field("nstr") : db::Value{};
         db::Value code;
@@ -515,9 +533,9 @@ void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, Pair
                 number = to->second;
             }
         }
-        if (leftOut(nstrAt_ ? report::wholeOf(number) : 0)) continue;
+        if (leftOut(nstrAt_ ? report::wholeOf(number) : 0) || !named(copy)) continue;
         if (kekv) copy.give(*kekv, code);
-        if (nstr) copy.give(*nstr, renumbered ? db::Value(++lastNumber_) : number);
+        if (nstr) copy.give(*nstr, renumbered ? db::Value(nextNumber()) : number);
         copy.insert();
     }
 }

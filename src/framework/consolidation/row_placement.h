@@ -67,6 +67,8 @@ public:
         appendedSum_ = isSum;
         lastNumber_ = lastNumber;
     }
+    // Append and Copy: fields the appended rows take in place of the source's.
+    void appendWith(db::FieldValues values) { appendedValues_ = std::move(values); }
 
     // Starts the rows of one organisation's table of the report; `source` is that table.
     void beginSource(const db::Table& source, const OrgLink& org);
@@ -106,6 +108,10 @@ public:
 private:
     // A row of that number is not taken.
     bool leftOut(std::int64_t nstr) const;
+    // Append and Copy: the current row fills the field the carry names its rows by.
+    bool named(const db::RowCopy& copy) const;
+    // Copy: the number of the next appended row.
+    std::int64_t nextNumber();
     // The report rows of one key: a small whole number indexes a flat array (row numbers), any other
     // key its text.
     using Rows = KeyRows;
@@ -196,6 +202,7 @@ private:
     bool everyRow_ = false;
     bool appendedSum_ = true;
     std::int64_t lastNumber_ = 0;
+    db::FieldValues appendedValues_;
     std::unique_ptr<db::CopyTarget> copyTarget_;  // made by the first copy, for the sources after it
     FieldWidths widths_;
 

@@ -90,9 +90,11 @@ bool readInRecordOrder(const db::TableDecl& decl, const report::ReportCondition&
 SourceRead sourceRead(const OpenReport& open, const report::CarryUp& carry) {
     const db::TableDecl& decl = open.report.decl();
     db::TableDecl fields = decl;
-    if (!open.hookReads.empty() && !isList(carry) && !makesKeyRows(carry)) {
-        std::set<std::string> wanted = {"nstr", "kekv", db::lowerName(carry.codeApart)};
-        for (const auto* names : {&carry.key, &open.hookReads})
+    const std::vector<std::string>& reads = isList(carry) ? open.copied : open.hookReads;
+    if (!reads.empty() && !makesKeyRows(carry)) {
+        std::set<std::string> wanted = {"nstr", "kekv", db::lowerName(carry.codeApart),
+                                        db::lowerName(carry.namedBy)};
+        for (const auto* names : {&carry.key, &reads})
             for (const std::string& name : *names) wanted.insert(db::lowerName(name));
         fields = {.name = decl.name, .fields = {}};
         for (const db::FieldDecl& field : decl.fields)

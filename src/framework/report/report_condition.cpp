@@ -59,6 +59,13 @@ db::Query ReportCondition::toQuery(const db::TableDecl& decl, std::string order)
     return query;
 }
 
+db::FieldValues ReportCondition::equalValues() const {
+    db::FieldValues values;
+    for (const FieldTerm& term : terms_)
+        if (term.op == CompareOp::Eq) values.emplace_back(term.field, term.value);
+    return values;
+}
+
 bool ReportCondition::matches(const db::Record& record) const {
     for (const FieldTerm& term : terms_) {
         const int c = compareValues(record[term.field], term.value);

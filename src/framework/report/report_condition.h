@@ -36,6 +36,8 @@ public:
     db::Query toQuery(const db::TableDecl& decl, std::string order = {}) const;
     // Whether the record satisfies every term; a field the record lacks is a DbError.
     bool matches(const db::Record& record) const;
+    // The fields and values the condition requires by equality: a row holding them is a row of the report.
+    db::FieldValues equalValues() const;
 
 private:
     std::vector<FieldTerm> terms_;

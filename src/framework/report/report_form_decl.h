@@ -50,6 +50,11 @@ struct CarryUp {
     // own rows stay when the children's are taken out or carried again. Required: a list carry without
     // it is refused where the form is registered (requireCarryOrigin).
     std::string fromOrg = {};
+    // Copy: the carried rows are numbered on by this step from the first multiple of it above the last
+    // own number (1: 1 after the last own number).
+    std::int64_t numberStep = 1;
+    // Append and Copy: a text field a child's row must fill to be carried; empty: every row is carried.
+    std::string namedBy = {};
     // Rebuild and Merge: a code field whose rows of one key stay apart. A row merges into the report row
     // of its key and code, else into one of its key without a code, which takes the code on adding;
     // adding a code no row of its key holds gives it a row of its own (one row per key and code). A row

@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/annex/cross_rule.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
@@ -36,7 +35,7 @@ constexpr const char* kOrgTotalName = "Всього по установі: ";
 
 db::FieldValues newRow(const report::ReportCondition& condition, std::int64_t kpk, std::int64_t kekv,
                        const Sums& sums) {
-    db::FieldValues values = framework::annex::reportValues(condition);
+    db::FieldValues values = condition.equalValues();
     values.emplace_back("kpk", kpk);
     values.emplace_back("kekv", kekv);
     for (std::size_t i = 0; i < kCells.size(); ++i) values.emplace_back(kCells[i], sums[i]);

@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/consolidation/consolidation.h"
 #include "framework/consolidation/same_row_sum.h"
 #include "framework/report/cell_merge.h"
@@ -89,7 +88,7 @@ consolidation::ConsolidationResult mergeSubordinateAccounts(const consolidation:
         .order = "nstr"};
     open.missingRow = [&](const db::Record& source) {
         db::Record row = table.blank();
-        for (const auto& [field, value] : framework::annex::reportValues(condition)) row[field] = value;
+        for (const auto& [field, value] : condition.equalValues()) row[field] = value;
         row["nstr"] = ++appended;
         row["num"] = source["num"];
         row["what_d"] = source["what_d"];

@@ -83,7 +83,7 @@ void writeListed(db::Container& reports, const char* tableName, const report::Re
     std::map<std::string, db::Decimal> totals;
     db::Transaction tx(table.container());
     for (const DemoRow& row : rows) {
-        db::FieldValues values = framework::annex::reportValues(condition);
+        db::FieldValues values = condition.equalValues();
         values.emplace_back("nstr", row.nstr);
         values.insert(values.end(), row.values.begin(), row.values.end());
         for (const auto& [field, value] : row.values)
@@ -91,7 +91,7 @@ void writeListed(db::Container& reports, const char* tableName, const report::Re
                 totals[field] += value.decimal();
         table.insert(values);
     }
-    db::FieldValues total = framework::annex::reportValues(condition);
+    db::FieldValues total = condition.equalValues();
     total.emplace_back("nstr", kTotalRow);
     for (const std::string& field : amounts) total.emplace_back(field, totals[field]);
     table.insert(total);

@@ -139,7 +139,7 @@ AnnexPrintDecl annex29yPrint() {
 }
 
 void insertProgrammeRow(AnnexForm& form, std::int64_t kpk, std::int64_t kvk) {
-    db::FieldValues values = reportValues(form.condition());
+    db::FieldValues values = form.condition().equalValues();
     values.insert(values.end(), {{"kpk", kpk},
                                  {"kvk", kvk},
                                  {"nstr", largestRow(form.table(), form.condition()) + 10},

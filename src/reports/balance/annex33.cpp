@@ -105,7 +105,7 @@ int fillFromForm7(db::Table& annex, const ReportCondition& report,
     annex.markDeleted(report.toQuery(annex.decl()));
     std::int64_t nstr = 0;
     for (const auto& [kpk, cells] : sums) {
-        db::FieldValues values = reportValues(report);
+        db::FieldValues values = report.equalValues();
         values.insert(values.end(), {{"pkey", annex.newKey()},
                                      {"nstr", nstr += 10},
                                      {"kpk", kpk},

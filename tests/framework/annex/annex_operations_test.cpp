@@ -200,6 +200,67 @@ TEST_F(AnnexOperations, ListAppendsRenumberedSubtractsOnlyAppendedAndReAddReplac
     EXPECT_EQ(cells("A"), "1:5.00/0.00 9999:5.00/0.00");
 }
 
+// Own rows 1 and 15 and their total 9999 stay; the subordinates' rows follow the last own number by the
+// step: A2's 7 -> 20, A1's 1 -> 30 and 2 -> 40, A1's total 9999 left out. Adding again gives the same.
+TEST_F(AnnexOperations, ListRenumberedFollowsTheLastOwnNumberByTheStep) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::ListRenumbered};
+    annex.totals = {};
+    row("A", 1, "5");
+    row("A", 15, "1");
+    row("A", 9999, "6");
+    row("A1", 1, "0.33");
+    row("A1", 2, "1000");
+    row("A1", 9999, "1000.33");
+    row("A2", 7, "1");
+    auto f = form(annex);
+    const std::string added =
+        "1:5.00/0.00 15:1.00/0.00 20*:1.00/0.00 30*:0.33/0.00 40*:1000.00/0.00 9999:6.00/0.00";
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), added);
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), added);
+    f->do_sum_uorg(1);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 15:1.00/0.00 9999:6.00/0.00");
+}
+
+// A subordinate's row without a name is not appended; the own unnamed row 2 stays.
+TEST_F(AnnexOperations, ListNamedByAppendsOnlyNamedRows) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::ListKept, .namedBy = "cname"};
+    annex.totals = {};
+    row("A", 1, "5", "0", "Власний");
+    row("A", 2, "4");
+    row("A1", 3, "2", "0", "Банк");
+    row("A1", 4, "7", "0", "   ");
+    row("A2", 5, "1", "0", "Каса");
+    auto f = form(annex);
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 2:4.00/0.00 3*:2.00/0.00 5*:1.00/0.00");
+}
+
+// Once A's subordinates leave the tree, adding reads nothing and keeps their rows; subtracting takes them
+// out still.
+TEST_F(AnnexOperations, ListSubtractsTheRowsOfSubordinatesThatLeftTheTree) {
+    AnnexDeclaration annex = test::testAnnex();
+    annex.consolidation = {.kind = ConsolidationKind::ListKept};
+    annex.totals = {};
+    row("A", 1, "5");
+    row("A1", 1, "2");
+    auto f = form(annex);
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 1*:2.00/0.00");
+    db::Table hierarchy(*system, schema::hierarchy());
+    for (const db::Record& link : hierarchy.fetch(db::Query{}))
+        if (link["p_parent"].text() == keys.at("A")) hierarchy.markDeleted(link.recno());
+    f->do_sum_uorg(0);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00 1*:2.00/0.00");
+    EXPECT_TRUE(f->l_uorg_sum);
+    f->do_sum_uorg(1);
+    EXPECT_EQ(cells("A"), "1:5.00/0.00");
+    EXPECT_FALSE(f->l_uorg_sum);
+}
+
 TEST_F(AnnexOperations, ListAppendStopsAtALockedSubordinateWithItsName) {
     AnnexDeclaration annex = test::testAnnex();
     annex.consolidation = {.kind = ConsolidationKind::ListKept};

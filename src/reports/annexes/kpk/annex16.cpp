@@ -132,7 +132,7 @@ std::optional<Sums> combineTypes(db::Table& table, const ReportCondition& report
 void totalAnnex16(db::Table& table, const ReportCondition& report,
                   const framework::report::ReportIdentity& id) {
     db::Transaction tx(table.container());
-    db::FieldValues head = reportValues(report);
+    db::FieldValues head = report.equalValues();
     const bool consolidated = framework::consolidation::is_uorg_sum(table, report);
     head.emplace_back("is_sum", consolidated);
     const std::vector<db::Record> typed = rowsOf(table, report);

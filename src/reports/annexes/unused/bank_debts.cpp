@@ -48,7 +48,7 @@ void bankDebtTotals(db::Table& table, const ReportCondition& report, std::int64_
         renumberByProgramme(table, report, kBankDebtsNoProgramme);
         if (!programmeTotals && lastOfProgramme.size() == 1 &&
             wholeOf(lastOfProgramme.begin()->second["kekv"]) == 0) {
-            db::FieldValues values = reportValues(report);
+            db::FieldValues values = report.equalValues();
             values.insert(values.end(), {{"nstr", kBankDebtsOneProgrammeTotal},
                                          {"kpk", 0},
                                          {"kekv", kTotalKekv},

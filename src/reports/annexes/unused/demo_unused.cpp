@@ -36,7 +36,7 @@ void bankDebts(db::Container& reports, const framework::report::ReportCondition&
     db::Transaction tx(reports);
     for (const Bank& b : {Bank{2111, "АТ «Укрсиббанк»", 12000, 3000}, Bank{2210, "АТ «Ощадбанк»", 4000, 4000},
                           Bank{0, "АТ «Райффайзен Банк»", 500, 0}}) {
-        db::FieldValues values = framework::annex::reportValues(report);
+        db::FieldValues values = report.equalValues();
         values.insert(values.end(), {{"kpk", b.kekv == 0 ? -1 : kKpk},
                                      {"kekv", b.kekv},
                                      {"cname", std::string(b.name)},
@@ -71,7 +71,7 @@ void writeDemoUnusedAnnexes(const std::filesystem::path& dataRoot, int year) {
             for (auto& [field, value] : row)
                 if (field == "zat" || (opening ? field == "zal_p" || field == "napr" : field == "nad"))
                     value = scaled(opening ? 8000 : 2500, share);
-            const db::FieldValues keys = framework::annex::reportValues(report);
+            const db::FieldValues keys = report.equalValues();
             row.insert(row.begin(), keys.begin(), keys.end());
             fund.insert(row);
         }

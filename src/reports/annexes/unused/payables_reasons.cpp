@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "framework/annex/annex_filter.h"
 #include "framework/report/cells.h"
 #include "platform/db/transaction.h"
 #include "reports/annexes/unused/regional_form.h"
@@ -28,7 +27,7 @@ void reasonTotal(db::Table& table, const framework::report::ReportCondition& rep
         if (std::ranges::find(summed, framework::report::wholeOf(row["num"])) != summed.end())
             sum += framework::report::amountOf(row["sum"]);
     }
-    db::FieldValues total = reportValues(report);
+    db::FieldValues total = report.equalValues();
     total.insert(total.end(), {{"nstr", 9999}, {"num", totalNum}, {"cname", name}, {"sum", sum}});
     table.insert(total);
     tx.commit();

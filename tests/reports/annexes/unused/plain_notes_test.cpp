@@ -77,12 +77,16 @@ TEST_F(PlainNotes, CopyFromTheSubordinatesAppendsTheirRowsAndReplacesEarlierCopi
     line("A1", referenceNoteRows("S0", {2026, 6, 30}, 4), 1, 60, "Інша дата");
     for (int i = 1; i <= 3; ++i)
         line("A2", referenceNoteRows("S2", kNoteDate, 4), i, 100 * i, "А2 " + std::to_string(i));
+    for (const db::Record& r : table("A2", "vuz_4").fetch())
+        table("A2", "vuz_4").update(r.recno(), {{"ncomp", 7}});
     const ReferenceNote four = referenceNote(4);
     db::Table& t = table("A", "vuz_4");
     ASSERT_TRUE(framework::annex::copySubordinateNotes(treeAt("A"), t, note, four.copied));
     const std::string copied =
         "1:Власний=7 2*:А2 1=100 3*:А2 2=200 4*:А2 3=300 5*:А1 перший=1 6*:А1 другий=2 ";
     EXPECT_EQ(rows("A", note), copied) << "the last subordinate first; no totals, notes 5 or other dates";
+    for (const db::Record& r : t.fetch(note.query(t.decl())))
+        EXPECT_EQ(wholeOf(r["ncomp"]), 0) << "a field the note does not copy stays empty";
     ASSERT_TRUE(framework::annex::copySubordinateNotes(treeAt("A"), t, note, four.copied));
     EXPECT_EQ(rows("A", note), copied) << "copying again replaces the copies";
 
