@@ -33,6 +33,7 @@
 #include "shell/core/data_folders.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
+#include "support/open_windows.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -108,6 +109,7 @@ struct Registered {
         main->show();
         app::registerOtherTaxForms(forms, *main);
     }
+    ~Registered() { test::closeWindowsBut(main.get()); }
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/balans_postings.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
+#include "support/open_windows.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -39,6 +40,7 @@ struct Registered {
         main->show();
         app::registerVatForms(forms, *main);
     }
+    ~Registered() { test::closeWindowsBut(main.get()); }
     DatedListWindow* open(const char* form) {
         return qobject_cast<DatedListWindow*>(forms.open(form, {}, nullptr));
     }
