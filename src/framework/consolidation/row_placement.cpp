@@ -508,10 +508,10 @@ void RowPlacement::copyRows(const db::Table& source, const db::Query& rows, Pair
     const auto nstr = moving || renumbered ? give("nstr") : std::nullopt;
     const auto kekv = moving ? give("kekv") : std::nullopt;
     std::vector<std::pair<std::size_t, db::Value>> fixed;
-    for (const auto& [field, value] : appendedValues_)
+    for (const auto& appended : appendedValues_)
         if (std::none_of(given.begin(), given.end(),
-                         [&](const std::string& g) { return db::sameName(g, field); }))
-            if (const auto at = give(field)) fixed.emplace_back(*at, value);
+                         [&](const std::string& g) { return db::sameName(g, appended.first); }))
+            if (const auto at = give(appended.first)) fixed.emplace_back(*at, appended.second);
 
     std::vector<std::string> read;
     if (nstrAt_) read.emplace_back("nstr");
