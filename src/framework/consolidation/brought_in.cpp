@@ -6,17 +6,26 @@
 #include "framework/report/cells.h"
 #include "framework/report/report_condition.h"
 #include "platform/db/schema_sync.h"
+#include "platform/text/trim.h"
 
 namespace pelt::framework::consolidation {
 
 namespace {
 
 constexpr const char* kRecno = "uorg_rec";
+// The generated key of the report row a kept row belongs to: a record number freed by packing can come
+// back on another row, which must not take what was kept for the row before it.
+constexpr const char* kRowKey = "uorg_key";
 
 // The kept table of `report`: the record number of a report row and the report's amounts.
 db::TableDecl keptDecl(const db::TableDecl& report, const std::vector<std::string>& amounts) {
     db::TableDecl decl{
         .name = report.name + "_uo", .fields = {db::fields::N(kRecno, 18, 0)}, .tags = {kRecno}};
+    if (!report.generatedKey.empty()) {
+        db::FieldDecl key = report.field(report.generatedKey);
+        key.name = kRowKey;
+        decl.fields.push_back(key);
+    }
     for (const std::string& field : amounts) decl.fields.push_back(report.field(field));
     return decl;
 }
@@ -38,8 +47,21 @@ bool holdsNothing(const db::Record& row, const std::vector<std::string>& amounts
 }  // namespace
 
 BroughtIn::BroughtIn(db::Table& report)
-    : kept_(keptTable(report, report::amountFields(report.decl()))),
+    : report_(report),
+      kept_(keptTable(report, report::amountFields(report.decl()))),
       amounts_(report::amountFields(report.decl())) {}
+
+std::string BroughtIn::keyOf(const db::Record& row) const {
+    const std::string& key = report_.decl().generatedKey;
+    return key.empty() ? std::string() : std::string(text::trimBlanks(row[key].text()));
+}
+
+bool BroughtIn::belongsTo(const db::Record& kept, const db::Record& row) const {
+    if (report_.decl().generatedKey.empty()) return true;
+    // Kept before the key was: by its record number alone.
+    const std::string_view key = text::trimBlanks(kept[kRowKey].text());
+    return key.empty() || key == keyOf(row);
+}
 
 std::map<std::int64_t, db::Record> BroughtIn::keptFor(std::span<const std::int64_t> recnos) const {
     std::map<std::int64_t, db::Record> kept;
@@ -58,7 +80,8 @@ std::map<std::int64_t, db::Record> BroughtIn::keptFor(std::span<const std::int64
 db::Record BroughtIn::broughtInto(const db::Record& row,
                                   const std::map<std::int64_t, db::Record>& kept) const {
     db::Record brought = row;
-    const auto found = kept.find(row.recno());
+    auto found = kept.find(row.recno());
+    if (found != kept.end() && !belongsTo(found->second, row)) found = kept.end();
     const bool all = row["is_sum"].logical() && found == kept.end();
     for (const std::string& field : amounts_)
         brought[field] = !row["is_sum"].logical() ? db::Decimal(0)
@@ -108,14 +131,30 @@ void BroughtIn::merged(std::span<const db::Record> before, std::span<const db::R
 
 void BroughtIn::keep(std::span<const std::int64_t> recnos, std::span<const db::Record> brought) {
     std::map<std::int64_t, db::Record> kept = keptFor(recnos);
+    const std::map<std::int64_t, std::string> keys = storedKeys(recnos);
     for (std::size_t i = 0; i < recnos.size(); ++i) {
         db::FieldValues values = {{kRecno, recnos[i]}};
+        if (const auto key = keys.find(recnos[i]); key != keys.end()) values.emplace_back(kRowKey, key->second);
         for (const std::string& field : amounts_) values.emplace_back(field, summed(brought[i][field]));
         if (const auto found = kept.find(recnos[i]); found != kept.end())
             kept_.update(found->second.recno(), values);
         else
             kept_.insert(values);
     }
+}
+
+std::map<std::int64_t, std::string> BroughtIn::storedKeys(std::span<const std::int64_t> recnos) const {
+    std::map<std::int64_t, std::string> keys;
+    const std::string& key = report_.decl().generatedKey;
+    if (key.empty() || recnos.empty()) return keys;
+    const auto [low, high] = std::minmax_element(recnos.begin(), recnos.end());
+    const std::set<std::int64_t> wanted(recnos.begin(), recnos.end());
+    for (const db::Record& row : report_.fetch({.where = "rowid BETWEEN :low AND :high",
+                                                .params = {{"low", *low}, {"high", *high}},
+                                                .withDeleted = true,
+                                                .fields = {key}}))
+        if (wanted.contains(row.recno())) keys.emplace(row.recno(), keyOf(row));
+    return keys;
 }
 
 void BroughtIn::forget(std::span<const std::int64_t> recnos) {

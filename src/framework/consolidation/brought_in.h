@@ -31,8 +31,8 @@ public:
     // without a kept row) with the difference; a row no longer summed keeps nothing.
     void merged(std::span<const db::Record> before, std::span<const db::Record> after,
                 std::span<const std::int64_t> recnos, const std::vector<bool>& summed);
-    // Keeps `brought[i]` (a row of the report's layout) as what came into the stored row `recnos[i]`,
-    // in place of what was kept for it.
+    // Keeps `brought[i]` (a row of the report's layout) as what came into the stored row `recnos[i]`
+    // (stored by now), in place of what was kept for it.
     void keep(std::span<const std::int64_t> recnos, std::span<const db::Record> brought);
     // Forgets what was kept for those rows.
     void forget(std::span<const std::int64_t> recnos);
@@ -42,7 +42,14 @@ private:
     std::map<std::int64_t, db::Record> keptFor(std::span<const std::int64_t> recnos) const;
     // What came into `row`, a stored row, given what is kept for the rows.
     db::Record broughtInto(const db::Record& row, const std::map<std::int64_t, db::Record>& kept) const;
+    // The generated key of a report row; empty when the report has none.
+    std::string keyOf(const db::Record& row) const;
+    // Whether `kept`, kept for the record number of `row`, was kept for that row.
+    bool belongsTo(const db::Record& kept, const db::Record& row) const;
+    // The generated keys of the stored report rows of those record numbers.
+    std::map<std::int64_t, std::string> storedKeys(std::span<const std::int64_t> recnos) const;
 
+    const db::Table& report_;
     db::Table kept_;
     std::vector<std::string> amounts_;
 };

@@ -517,8 +517,9 @@ ConsolidationResult do_sum_org_all(const OrgTree& tree, OpenReport& open, const 
             const bool below = rebuilt && level + 1 < levels.size();
             const bool hands = below && writtenReadsBack(ancestor, open, read, levels[level].rules);
             if (below && !hands) writtenAfter[level] = lastRecno(target);
-            if (brought) brought->keep(nextRecnos(target, broughtRows.size()), broughtRows);
+            const std::vector<std::int64_t> keptAt = nextRecnos(target, broughtRows.size());
             db::insertRows(target, placement.rows());
+            if (brought) brought->keep(keptAt, broughtRows);
             handed.reset();
             if (hands) handed = std::move(placement.rows());
             report::do_corr_for_x(target, condition, levels[level].rules, open.identity.mk);

@@ -373,6 +373,35 @@ TEST_F(Consolidation, ASummedReportWithNothingKeptHoldsNothingOfItsOwn) {
     EXPECT_EQ(std::get<0>(snapshot("A").at(1)), "130.00");
 }
 
+// What a carry-up kept for a row is not taken by another row that packing gave the same record number:
+// A's 7 + 100 + 30 = 137 is carried, its row deleted and packed away, and a summed row arriving with the
+// freed number (50, from a transfer) holds nothing of its own, so the next carry gives 130, not
+// 50 - 130 + 130 = 50.
+TEST_F(Consolidation, AKeptRowStaysWithItsRowWhenPackingFreesTheRecordNumber) {
+    bookRow("A1", 2111, 1, "Оплата праці");
+    row("A", 1, 2111, "7", "0");
+    row("A1", 1, 2111, "100", "0");
+    row("A2", 1, 2111, "30", "0");
+    carryFrom("A1");
+    ASSERT_EQ(std::get<0>(snapshot("A").at(1)), "137.00");
+    db::Table& a = reportOf("A");
+    const std::int64_t carried = a.fetch().front().recno();
+    a.markDeleted(carried);
+    a.pack();
+    for (std::int64_t recno = 1; recno < carried; ++recno)
+        a.insert(db::FieldValues{{"datvz", db::DateText{"2025-01-01"}}, {"nstr", 90 + recno}});
+    const std::int64_t arrived = a.insert(db::FieldValues{{"datvz", kDate},
+                                                          {"kpk", kKpk},
+                                                          {"p_adi_tp", 1},
+                                                          {"nstr", 1},
+                                                          {"kekv", 2111},
+                                                          {"is_sum", true},
+                                                          {"s1", db::Decimal(50)}});
+    ASSERT_EQ(arrived, carried) << "the freed number comes back";
+    carryFrom("A1");
+    EXPECT_EQ(std::get<0>(snapshot("A").at(1)), "130.00");
+}
+
 // The root takes the parent's rows as they were just written there, moved by the parent's own pairs when
 // its ZAM_K is on.
 TEST(CarryUpThroughAParent, TheRootTakesTheParentsNewRowsMovedByItsPairs) {
