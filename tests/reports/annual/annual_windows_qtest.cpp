@@ -29,6 +29,7 @@
 #include "shell/menu/toolbar_controller.h"
 #include "support/demo_state.h"
 #include "support/grid_typing.h"
+#include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
 
 using namespace pelt;
@@ -75,8 +76,20 @@ QWidget* openForm5(const reports::annual::AnnualTwoPartDecl& decl,
         },
         nullptr));
     if (dialog == nullptr) return nullptr;
-    dialog->findChild<QLineEdit*>("txtDate")->setText("31/12/2026");
-    dialog->findChild<QPushButton*>("cmdOk")->click();
+    test::typeDateAndOk(*dialog, QStringLiteral("31122026"));
+    return opened;
+}
+
+// Form 5 opened on the demo without checks or previews, its toolbar given.
+std::unique_ptr<QWidget> openBareForm5(const reports::annual::AnnualTwoPartDecl& decl,
+                                       menu::ToolbarController& bars) {
+    std::unique_ptr<QWidget> opened(
+        openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
+                         .preview = [](const std::string&) {}}));
+    if (auto* window = dynamic_cast<TwoPartWindow*>(opened.get())) {
+        window->setToolbars(&bars);
+        window->show();
+    }
     return opened;
 }
 
@@ -154,13 +167,9 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
         menu::ToolbarController bars;
-        std::unique_ptr<QWidget> opened(
-            openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
-                             .preview = [](const std::string&) {}}));
+        std::unique_ptr<QWidget> opened = openBareForm5(decl, bars);
         auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
         QVERIFY(window != nullptr);
-        window->setToolbars(&bars);
-        window->show();
         bars.activate(*window);
         window->cmdAddList->click();
         window->pages().setCurrentIndex(1);
@@ -431,13 +440,9 @@ private slots:
         test::ScopedMessages messages;
         const reports::annual::AnnualTwoPartDecl decl = reports::annual::form5();
         menu::ToolbarController bars;  // outlives the window, which leaves it on closing
-        std::unique_ptr<QWidget> opened(
-            openForm5(decl, {.check = [](const framework::report::ReportForm&, bool) {},
-                             .preview = [](const std::string&) {}}));
+        std::unique_ptr<QWidget> opened = openBareForm5(decl, bars);
         auto* window = dynamic_cast<TwoPartWindow*>(opened.get());
         QVERIFY(window != nullptr);
-        window->setToolbars(&bars);
-        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         bars.activate(*window);
         window->cmdAddList->click();
