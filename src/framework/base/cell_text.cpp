@@ -132,25 +132,6 @@ std::string cellText(const db::FieldDecl& field, const db::Value& value, const C
     return rule.trimText ? std::string(text::trimBlanks(shown)) : shown;
 }
 
-namespace {
-
-// The decimal digits of a magnitude, at least one: those its bits allow (1233/4096 is just over log10 2),
-// one fewer where it stays below that power of ten.
-int digitsOf(std::uint64_t magnitude) {
-    static constexpr auto kPowers = [] {
-        std::array<std::uint64_t, 20> powers{};
-        powers[0] = 1;
-        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-        return powers;
-    }();
-    if (magnitude < 10) return 1;
-    const int bits = 64 - __builtin_clzll(magnitude);
-    const int digits = ((bits * 1233) >> 12) + 1;
-    return magnitude < kPowers[static_cast<std::size_t>(digits - 1)] ? digits - 1 : digits;
-}
-
-}  // namespace
-
 std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Value& value,
                                        const CellRule& rule) {
     if (value.isEmpty() || !(field.isScaled() || field.type == db::FieldType::Integer)) return std::nullopt;
@@ -159,11 +140,7 @@ std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Val
     const auto* held = std::get_if<db::Decimal>(&value.variant());
     db::Decimal shown = held != nullptr ? *held : value.decimal();
     if (shown.scale() != field.decimals) shown = shown.rescaled(field.decimals);
-    const std::int64_t m = shown.mantissa();
-    const std::uint64_t magnitude = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
-    // The whole part has at least one digit: "0.05".
-    const int digits = std::max(digitsOf(magnitude), shown.scale() + 1);
-    return NumberShape{.negative = m < 0, .digits = digits, .point = shown.scale() > 0};
+    return amountShape(shown, false);
 }
 
 CellRead readCell(const db::FieldDecl& field, std::string_view typed, const CellRule& rule) {

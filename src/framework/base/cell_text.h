@@ -1,9 +1,13 @@
 #pragma once
 // A field value as a text box or a grid cell shows it and the value a typed text stands for.
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/db/decimal.h"
 #include "platform/db/field_decl.h"
 
 namespace pelt::framework {
@@ -50,6 +54,31 @@ struct NumberShape {
 };
 std::optional<NumberShape> numberShape(const db::FieldDecl& field, const db::Value& value,
                                        const CellRule& rule);
+
+// The decimal digits of a magnitude, at least one: those its bits allow (1233/4096 is just over log10 2),
+// one fewer where it stays below that power of ten.
+inline int decimalDigits(std::uint64_t magnitude) {
+    static constexpr auto kPowers = [] {
+        std::array<std::uint64_t, 20> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    if (magnitude < 10) return 1;
+    const int bits = 64 - __builtin_clzll(magnitude);
+    const int digits = ((bits * 1233) >> 12) + 1;
+    return magnitude < kPowers[static_cast<std::size_t>(digits - 1)] ? digits - 1 : digits;
+}
+
+// numberShape of an amount held at its field's decimals, the cross mark taken under `crossMark`.
+inline NumberShape amountShape(const db::Decimal& shown, bool crossMark) {
+    if (crossMark && shown.isCross()) return NumberShape{.cross = true};
+    const std::int64_t m = shown.mantissa();
+    const std::uint64_t magnitude = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    // The whole part has at least one digit: "0.05".
+    const int digits = std::max(decimalDigits(magnitude), shown.scale() + 1);
+    return NumberShape{.negative = m < 0, .digits = digits, .point = shown.scale() > 0};
+}
 // A typed text read for a field: its value, or why it is none.
 struct CellRead {
     std::optional<db::Value> value;

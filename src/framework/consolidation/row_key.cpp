@@ -24,7 +24,7 @@ bool isBlank(const db::Value& value) {
     if (value.isEmpty()) return true;
     if (const auto* date = std::get_if<db::DateText>(&value.variant())) return date->text.empty();
     if (const auto number = numberOf(value)) return number->isZero();
-    const auto* text = std::get_if<std::string>(&value.variant());
+    const auto* text = std::get_if<db::Text>(&value.variant());
     return text != nullptr && text::trimBlanks(*text).empty();
 }
 
@@ -36,7 +36,7 @@ void appendText(std::string& out, const db::Value& value) {
         for (; scale > 0 && mantissa % 10 == 0; --scale) mantissa /= 10;
         out += std::to_string(mantissa);
         if (scale > 0) out += fmt::format("e-{}", scale);
-    } else if (const auto* text = std::get_if<std::string>(&value.variant())) {
+    } else if (const auto* text = std::get_if<db::Text>(&value.variant())) {
         out += text::trimBlanks(*text);
     } else {
         out += value.toString();
@@ -51,8 +51,8 @@ bool sameValue(const db::Value& a, const db::Value& b) {
     const auto x = numberOf(a);
     const auto y = numberOf(b);
     if (x && y) return *x == *y;
-    const auto* s = std::get_if<std::string>(&a.variant());
-    const auto* t = std::get_if<std::string>(&b.variant());
+    const auto* s = std::get_if<db::Text>(&a.variant());
+    const auto* t = std::get_if<db::Text>(&b.variant());
     if (s && t) return text::trimBlanks(*s) == text::trimBlanks(*t);
     return a == b;
 }

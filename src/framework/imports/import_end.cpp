@@ -16,7 +16,7 @@ bool blank(const db::Value& value) {
     return std::visit(
         [&value](const auto& v) -> bool {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) {
+            if constexpr (std::is_same_v<T, db::Text>) {
                 // A text cell holding a zero amount ("0", "0.00") shows nothing more than an empty one.
                 const std::string_view shown = text::trimBlanks(v);
                 const auto amount = db::Decimal::parse(shown);

@@ -39,7 +39,7 @@ std::int64_t wholeOf(const db::Value& value) {
     if (const auto* d = std::get_if<db::Decimal>(&v)) return truncated(*d);
     if (const auto* r = std::get_if<double>(&v))
         return std::fabs(*r) < 9.2e18 ? static_cast<std::int64_t>(*r) : 0;  // NaN and past 64 bits: none
-    if (const auto* t = std::get_if<std::string>(&v)) return leadingNumber(*t);
+    if (const auto* t = std::get_if<db::Text>(&v)) return leadingNumber(*t);
     return 0;
 }
 
@@ -48,7 +48,7 @@ db::Decimal amountOf(const db::Value& value) {
     if (const auto* d = std::get_if<db::Decimal>(&v)) return *d;
     if (const auto* i = std::get_if<std::int64_t>(&v)) return db::Decimal(*i);
     if (const auto* r = std::get_if<double>(&v)) return db::Decimal::fromDouble(*r, 6);
-    if (const auto* t = std::get_if<std::string>(&v)) return db::Decimal::parse(*t).value_or(db::Decimal(0));
+    if (const auto* t = std::get_if<db::Text>(&v)) return db::Decimal::parse(*t).value_or(db::Decimal(0));
     return db::Decimal(0);
 }
 
@@ -59,7 +59,7 @@ db::Decimal summedAmountOf(const db::Value& value) {
 std::string codeOf(const db::Value& value) { return std::to_string(wholeOf(value)); }
 
 bool isCrossCell(const db::Value& value) {
-    if (const auto* t = std::get_if<std::string>(&value.variant())) {
+    if (const auto* t = std::get_if<db::Text>(&value.variant())) {
         return text::trimBlanks(*t) == "X";
     }
     if (const auto* d = std::get_if<db::Decimal>(&value.variant())) return d->isCross();

@@ -116,8 +116,8 @@ int compareValues(const db::Value& a, const db::Value& b) {
     if (na && nb) return order(*na, *nb);
     if (a.isEmpty() && nb) return order(db::Decimal(0), *nb);
     if (na && b.isEmpty()) return order(*na, db::Decimal(0));
-    const auto* ta = std::get_if<std::string>(&a.variant());
-    const auto* tb = std::get_if<std::string>(&b.variant());
+    const auto* ta = std::get_if<db::Text>(&a.variant());
+    const auto* tb = std::get_if<db::Text>(&b.variant());
     if (ta && tb) return order(trimmed(*ta), trimmed(*tb));
     if ((ta || a.isEmpty()) && (tb || b.isEmpty()))
         return order(trimmed(ta ? *ta : ""), trimmed(tb ? *tb : ""));

@@ -40,7 +40,7 @@ std::string_view cutToWidth(std::string_view s, int width) {
 }
 
 std::string_view textOf(const Value& value, std::string& scratch) {
-    if (const auto* s = std::get_if<std::string>(&value.variant())) return *s;
+    if (const auto* s = std::get_if<Text>(&value.variant())) return *s;
     if (const auto* d = std::get_if<DateText>(&value.variant())) return d->text;
     scratch = value.toString();
     return scratch;
@@ -55,7 +55,7 @@ Decimal amountOf(const Value& value, const FieldDecl& field, int scale, const Er
     struct Visitor {
         int scale;
         std::optional<Decimal> operator()(std::monostate) const { return Decimal(0).rescaled(scale); }
-        std::optional<Decimal> operator()(const std::string& s) const {
+        std::optional<Decimal> operator()(const Text& s) const {
             if (trimmed(s).empty()) return Decimal(0).rescaled(scale);
             const auto parsed = Decimal::parse(s);
             return parsed ? std::optional(parsed->rescaled(scale)) : std::nullopt;
@@ -79,7 +79,7 @@ Decimal amountOf(const Value& value, const FieldDecl& field, int scale, const Er
 double realOf(const Value& value, const FieldDecl& field, const ErrorScope& scope) {
     if (const auto* d = std::get_if<double>(&value.variant())) return *d;
     if (const auto* d = std::get_if<Decimal>(&value.variant())) return d->toDouble();
-    if (const auto* s = std::get_if<std::string>(&value.variant())) {
+    if (const auto* s = std::get_if<Text>(&value.variant())) {
         if (trimmed(*s).empty()) return 0;
         if (const auto parsed = Decimal::parse(*s)) return parsed->toDouble();
         reject(scope, field, value, "не є числом");
@@ -89,7 +89,7 @@ double realOf(const Value& value, const FieldDecl& field, const ErrorScope& scop
 
 bool logicalOf(const Value& value, const FieldDecl& field, const ErrorScope& scope) {
     if (const auto* b = std::get_if<bool>(&value.variant())) return *b;
-    if (const auto* s = std::get_if<std::string>(&value.variant())) {
+    if (const auto* s = std::get_if<Text>(&value.variant())) {
         static constexpr std::array<std::string_view, 5> kTrue{"T", ".T.", "Y", "1", "TRUE"};
         static constexpr std::array<std::string_view, 6> kFalse{"", "F", ".F.", "N", "0", "FALSE"};
         std::string upper(trimmed(*s));
@@ -131,7 +131,7 @@ bool isDateTime(std::string_view s) {
 }
 
 Stored dateStored(const Value& value, const FieldDecl& field, std::string& scratch, const ErrorScope& scope) {
-    if (!std::holds_alternative<std::string>(value.variant()) &&
+    if (!std::holds_alternative<Text>(value.variant()) &&
         !std::holds_alternative<DateText>(value.variant()))
         reject(scope, field, value, "не є датою");
     const std::string_view s = trimmed(textOf(value, scratch));
@@ -251,7 +251,7 @@ Value storedValueOf(const Value& value, const FieldDecl& field, const ErrorScope
         case Kind::Real:
             return stored.real;
         case Kind::Text:
-            if (field.isDateLike()) return DateText{std::string(stored.text)};
+            if (field.isDateLike()) return DateText{Text(stored.text)};
             return Value(stored.text);
         case Kind::Null:
             break;

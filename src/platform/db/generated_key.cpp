@@ -12,8 +12,8 @@
 namespace pelt::db {
 
 bool isBlankKey(const Value& value) {
-    const auto* text = std::get_if<std::string>(&value.variant());
-    return value.isEmpty() || (text != nullptr && text->find_first_not_of(' ') == std::string::npos);
+    const auto* text = std::get_if<Text>(&value.variant());
+    return value.isEmpty() || (text != nullptr && text->view().find_first_not_of(' ') == std::string::npos);
 }
 
 namespace {

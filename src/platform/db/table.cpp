@@ -43,7 +43,7 @@ void bindPlain(Statement& st, int index, const Param& param) {
         int index;
         const Param& param;
         void operator()(std::monostate) const { st.bindNull(index); }
-        void operator()(const std::string& s) const { st.bindTextCopy(index, s); }
+        void operator()(const Text& s) const { st.bindTextCopy(index, s); }
         void operator()(const Decimal& d) const {
             if (d.rescaled(0) != d)
                 st.fail(fmt::format("параметр :{}: суму з копійками треба зв'язати з полем", param.name));

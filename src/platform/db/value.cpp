@@ -22,7 +22,7 @@ const T* as(const Value::Variant& v) {
 
 std::string_view Value::text() const {
     if (isEmpty()) return {};
-    if (const auto* s = as<std::string>(v_)) return *s;
+    if (const auto* s = as<Text>(v_)) return *s;
     wrongKind(*this, "текстом");
 }
 
@@ -61,12 +61,12 @@ std::string_view Value::date() const {
 std::string Value::toString() const {
     struct Visitor {
         std::string operator()(std::monostate) const { return {}; }
-        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(const Text& s) const { return s.str(); }
         std::string operator()(const Decimal& d) const { return d.toString(); }
         std::string operator()(std::int64_t i) const { return std::to_string(i); }
         std::string operator()(double d) const { return fmt::format("{}", d); }
         std::string operator()(bool b) const { return b ? "T" : "F"; }
-        std::string operator()(const DateText& d) const { return d.text; }
+        std::string operator()(const DateText& d) const { return d.text.str(); }
     };
     return std::visit(Visitor{}, v_);
 }

@@ -8,23 +8,25 @@
 #include <variant>
 
 #include "platform/db/decimal.h"
+#include "platform/db/text.h"
 
 namespace pelt::db {
 
 // A date "YYYY-MM-DD" or a date and time "YYYY-MM-DD HH:MM:SS".
 struct DateText {
-    std::string text;
+    Text text;
     friend bool operator==(const DateText&, const DateText&) = default;
 };
 
 class Value {
 public:
-    using Variant = std::variant<std::monostate, std::string, Decimal, std::int64_t, double, bool, DateText>;
+    using Variant = std::variant<std::monostate, Text, Decimal, std::int64_t, double, bool, DateText>;
 
     Value() = default;
-    Value(std::string text) : v_(std::move(text)) {}         // NOLINT(google-explicit-constructor)
-    Value(std::string_view text) : v_(std::string(text)) {}  // NOLINT(google-explicit-constructor)
-    Value(const char* text) : v_(std::string(text)) {}       // NOLINT(google-explicit-constructor)
+    Value(Text text) : v_(std::move(text)) {}                      // NOLINT(google-explicit-constructor)
+    Value(const std::string& text) : v_(Text(text)) {}             // NOLINT(google-explicit-constructor)
+    Value(std::string_view text) : v_(Text(text)) {}               // NOLINT(google-explicit-constructor)
+    Value(const char* text) : v_(Text(text)) {}                    // NOLINT(google-explicit-constructor)
     Value(Decimal amount) : v_(amount) {}                    // NOLINT(google-explicit-constructor)
     template <std::integral I>
     requires(!std::same_as<I, bool>) Value(I integer)
@@ -55,5 +57,6 @@ public:
 private:
     Variant v_;
 };
+static_assert(sizeof(Value) <= 24, "a row of many cells is read and walked whole");
 
 }  // namespace pelt::db

@@ -55,8 +55,8 @@ print::PrintTable valTable(const framework::report::ReportIdentity& id,
 // A text or other cell as the print shows it: trimmed, dates as day.month.year.
 std::string printedText(const db::Value& cell) {
     if (const auto* date = std::get_if<db::DateText>(&cell.variant())) {
-        const auto parsed = text::parseStorageDate(date->text.substr(0, 10));
-        return parsed ? text::toDayMonthYear(*parsed, '.') : date->text;
+        const auto parsed = text::parseStorageDate(date->text.view().substr(0, 10));
+        return parsed ? text::toDayMonthYear(*parsed, '.') : date->text.str();
     }
     return std::string(text::trimBlanks(cell.toString()));
 }

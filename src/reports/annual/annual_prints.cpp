@@ -24,7 +24,7 @@ std::string trimmed(const db::Value& cell) { return std::string(text::trimBlanks
 
 std::string dateText(const db::Value& cell) {
     if (const auto* date = std::get_if<db::DateText>(&cell.variant())) {
-        const auto parsed = text::parseStorageDate(date->text.substr(0, 10));
+        const auto parsed = text::parseStorageDate(date->text.view().substr(0, 10));
         if (parsed) return text::toDayMonthYear(*parsed, '.');
     }
     return {};

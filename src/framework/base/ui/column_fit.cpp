@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/base/cell_text.h"
-#include "platform/text/trim.h"
 
 namespace pelt::framework {
 namespace {
@@ -33,8 +32,30 @@ public:
         if (shape.cross) return of(U'X');
         return (shape.negative ? of(U'-') : 0) + shape.digits * digit_ + (shape.point ? of(U'.') : 0);
     }
+    // Kept advances are summed in one pass without a call; a text with a character not yet measured is
+    // summed again, measuring.
     double utf8(std::string_view text) {
         double sum = 0;
+        bool missing = false;
+        forEachCharacter(text, [&](char32_t c) {
+            const double kept = c < kept_.size() ? kept_[c] : -1;
+            missing |= kept < 0;
+            sum += kept;
+        });
+        if (!missing) return sum;
+        sum = 0;
+        forEachCharacter(text, [&](char32_t c) { sum += of(c); });
+        return sum;
+    }
+    double utf16(const QString& text) {
+        double sum = 0;
+        for (const char32_t c : text.toUcs4()) sum += of(c);
+        return sum;
+    }
+
+private:
+    template <class F>
+    static void forEachCharacter(std::string_view text, F&& f) {
         const auto* p = reinterpret_cast<const unsigned char*>(text.data());
         const auto* const end = p + text.size();
         while (p < end) {
@@ -46,17 +67,10 @@ public:
                 c &= 0x3Fu >> more;
                 for (int k = 0; k < more && p < end; ++k) c = (c << 6) | (*p++ & 0x3Fu);
             }
-            sum += of(c);
+            f(c);
         }
-        return sum;
-    }
-    double utf16(const QString& text) {
-        double sum = 0;
-        for (const char32_t c : text.toUcs4()) sum += of(c);
-        return sum;
     }
 
-private:
     QFontMetricsF metrics_;
     std::array<double, 0x500> kept_{};
     double digit_ = 0;
@@ -135,26 +149,32 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, const RowGridModel& 
     Advances advances(grid.font());
     const CellRule& rule = model.cellRule();
     std::vector<const db::FieldDecl*> fields;
+    std::vector<bool> amounts;  // shown at the field's decimals
     std::vector<std::string> names;
     std::vector<std::size_t> slot;  // a field column's place among the names
     std::vector<ColumnFit> fits;
     std::vector<int> open;  // the columns not yet at the widest
     for (int c = 0; c < columns; ++c) {
         fields.push_back(model.shownField(c));
+        amounts.push_back(fields.back() != nullptr && rule.fieldDecimals && fields.back()->isScaled());
         slot.push_back(names.size());
         if (fields.back() != nullptr) names.push_back(model.column(c).field);
         fits.emplace_back(grid, model, advances, c, floors[static_cast<std::size_t>(c)], widest);
         if (fits.back().open()) open.push_back(c);
     }
     db::FieldPositions positions(names);
-    // A cell's bound: the sum of its characters' advances.
+    // A cell's bound: the sum of its characters' advances, a text's blanks among them.
     const auto boundOf = [&](int r, int c, const db::Record& row, const std::vector<std::size_t>& at) {
-        const db::FieldDecl* field = fields[static_cast<std::size_t>(c)];
+        const auto column = static_cast<std::size_t>(c);
+        const db::FieldDecl* field = fields[column];
         if (field == nullptr) return advances.utf16(model.index(r, c).data().toString());
-        const db::Value& value = row.at(at[slot[static_cast<std::size_t>(c)]]);
+        const db::Value& value = row.at(at[slot[column]]);
         if (value.isEmpty()) return 0.0;
+        if (const auto* amount = std::get_if<db::Decimal>(&value.variant());
+            amount != nullptr && amounts[column] && amount->scale() == field->decimals)
+            return advances.number(amountShape(*amount, rule.crossMark));
         if (const auto shape = numberShape(*field, value, rule)) return advances.number(*shape);
-        if (field->isText()) return advances.utf8(text::trimBlanks(value.text()));
+        if (field->isText()) return advances.utf8(value.text());
         return advances.utf16(model.index(r, c).data().toString());
     };
     // Every row's cells offered in one pass over the rows.
