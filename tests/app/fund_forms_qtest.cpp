@@ -345,7 +345,8 @@ private slots:
             QCOMPARE(part2->box("rad19")->text(), QString("5"));
             sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
-        emit part2->box("rad19")->editingFinished();
+        part2->box("rad19")->setFocus();
+        QTest::keyClick(part2->box("rad19"), Qt::Key_Return);
         part2->cmdSum->click();
         QCOMPARE(part2->box("rad19")->text(), QString("5.00"));
         QCOMPARE(part2->box("rad20")->text(), QString("-5.00"));

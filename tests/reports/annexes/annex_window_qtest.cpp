@@ -14,6 +14,7 @@
 #include "reports/annexes/ui/note_window.h"
 #include "reports/annexes/ui/register_window.h"
 #include "shell/menu/toolbar_controller.h"
+#include "support/box_typing.h"
 #include "support/grid_typing.h"
 #include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
@@ -353,8 +354,7 @@ private slots:
             auto* box = window->findChild<QLineEdit*>("headerText");
             QVERIFY(box != nullptr);
             QCOMPARE(box->text(), QString());
-            box->setText(QStringLiteral("Освіта"));
-            emit box->editingFinished();
+            test::typeIntoBox(box, "Освіта");
         }
         QCOMPARE(text::ReadFileIni(ini, "savedod", "vidD").value_or("?"), std::string("Освіта"));
         shell::appState().lcfileini = saved;
@@ -383,8 +383,7 @@ private slots:
         QCOMPARE(note->model().rowCount(), 1);
         auto* second = note->findChild<QLineEdit*>("p3");
         QVERIFY(second != nullptr);
-        second->setText(QStringLiteral("казначейства"));
-        emit second->editingFinished();
+        test::typeIntoBox(second, "казначейства");
         note->printNote();
         QVERIFY(session.previewed.find("казначейства") != std::string::npos);
         db::Container reports(tree.reportDb("A"));

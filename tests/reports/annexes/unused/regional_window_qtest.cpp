@@ -15,6 +15,7 @@
 #include "platform/text/ini_file.h"
 #include "reports/annexes/annex_window_tree.h"
 #include "shell/menu/toolbar_controller.h"
+#include "support/box_typing.h"
 #include "support/grid_typing.h"
 #include "support/pre_dialog_typing.h"
 #include "support/recording_messages.h"
@@ -216,8 +217,7 @@ private slots:
         QCOMPARE(credits->model().rowCount(), 10);
         auto* basis = credits->findChild<QLineEdit*>("headerText");
         QVERIFY(basis != nullptr);
-        basis->setText(QStringLiteral("Угода 5"));
-        emit basis->editingFinished();
+        test::typeIntoBox(basis, "Угода 5");
         QCOMPARE(text::ReadFileIni(ini.toStdString(), "d_47", "Pidstava").value_or(""),
                  std::string("Угода 5"));
         credits->cmdGetRep->click();

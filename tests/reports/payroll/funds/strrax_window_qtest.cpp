@@ -23,14 +23,8 @@ namespace {
 
 constexpr auto type = test::typeIntoBox;
 
-// Keys typed one by one, as the box's limits let them through, and the box left.
-void keyIn(QLineEdit* box, const char* keys) {
-    QVERIFY(box != nullptr);
-    box->setFocus();
-    box->clear();
-    QTest::keyClicks(box, QString::fromUtf8(keys));
-    emit box->editingFinished();
-}
+// Keys typed one by one, as the box's limits let them through, and Enter.
+void keyIn(QLineEdit* box, const char* keys) { test::typeIntoBox(box, keys); }
 
 struct Reports {
     test::TempDir dir;
