@@ -62,8 +62,9 @@ FamilySumResult sumUpTheTree(const WalkSetup& setup, const SumMember& member) {
     cons::OpenReport open{.report = table};
     open.selection.condition.add("datvz", date);
     open.m = report::RowMode::SetByForm;
-    open.carryUp =
-        report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = key, .leftOut = {kTotalRow}};
+    open.carryUp = report::CarryUp{.policy = report::CarryPolicy::Rebuild, .key = key};
+    // A fixed member's total row (annex 35's "Усього:") is added like any other row.
+    if (member.built == BuiltRows::OnePerGroup) open.carryUp->leftOut = {kTotalRow};
     open.startingRowsFor = [&](const db::Table& target, const db::Record& row) {
         return starting(target, row);
     };

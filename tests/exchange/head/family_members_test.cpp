@@ -100,6 +100,19 @@ TEST(FamilySum, MembersBeyondTheKekvFormsRebuildTheirRowsAndTwiceEqualsOnce) {
          {},
          {"nstr", "kpk", "kekv", "c1"},
          {"1 1101 3210 5.00", "2 1102 2210 10.00"}},
+        // Annex 35's 27 regions and "Усього:"; the subordinates' total rows are added into it like any other
+        // row, beside econ's own 0.33 there: 0.33 + 1000 + 0.67.
+        {"dod_34",
+         {{{"nstr", 1}, {"n1", db::Decimal::fromMantissa(33, 2)}}, {{"nstr", 9999}, {"n1", db::Decimal(1000)}}},
+         {{{"nstr", 1}, {"n1", db::Decimal(1000)}}, {{"nstr", 9999}, {"n1", db::Decimal::fromMantissa(67, 2)}}},
+         {{{"nstr", 9999}, {"n1", db::Decimal::fromMantissa(33, 2)}}},
+         {"nstr", "n1"},
+         [] {
+             std::vector<std::string> rows{"1 1000.33"};
+             for (int region = 2; region <= 27; ++region) rows.push_back(std::to_string(region) + " 0.00");
+             rows.push_back("9999 1001.00");
+             return rows;
+         }()},
         // One row per row number the subordinates have; econ's own 50 stays beside 2 + 3.
         {"dod_38",
          {{{"nstr", 1}, {"m_k", 1}, {"kekv", 2111}, {"sum_fakt", db::Decimal(2)}}},
