@@ -28,6 +28,7 @@ inline void typeOver(QLineEdit* box, const QString& keys) {
 
 // `text` typed over the box and Enter pressed.
 inline void typeIntoBox(QLineEdit* box, const char* text) {
+    QVERIFY(box != nullptr);
     typeOver(box, QString::fromUtf8(text));
     QTest::keyClick(box, Qt::Key_Return);
 }

@@ -39,9 +39,9 @@ void totalNoteRows(db::Table& table, const NoteRows& note, const std::vector<std
 
 // The direct subordinates' rows of the note's date and number (any header, their total rows left out)
 // appended with the next row numbers, `copied` fields taken, each recording its subordinate in `fromOrg`;
-// the earlier copies are replaced, the note's own rows stay. The last subordinate found comes first. False, changing nothing, without subordinates; a subordinate that
-// cannot be read throws consolidation::ConsolidationError naming it before anything is written. One
-// transaction.
+// the earlier copies are replaced, the note's own rows stay. The last subordinate found comes first.
+// False, changing nothing, without subordinates; a subordinate that cannot be read throws
+// consolidation::ConsolidationError naming it before anything is written. One transaction.
 bool copySubordinateNotes(const consolidation::OrgTree& tree, db::Table& table, const NoteRows& note,
                           const std::vector<std::string>& copied, const std::string& fromOrg = "uorg");
 

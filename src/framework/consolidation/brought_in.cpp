@@ -134,7 +134,8 @@ void BroughtIn::keep(std::span<const std::int64_t> recnos, std::span<const db::R
     const std::map<std::int64_t, std::string> keys = storedKeys(recnos);
     for (std::size_t i = 0; i < recnos.size(); ++i) {
         db::FieldValues values = {{kRecno, recnos[i]}};
-        if (const auto key = keys.find(recnos[i]); key != keys.end()) values.emplace_back(kRowKey, key->second);
+        if (const auto key = keys.find(recnos[i]); key != keys.end())
+            values.emplace_back(kRowKey, key->second);
         for (const std::string& field : amounts_) values.emplace_back(field, summed(brought[i][field]));
         if (const auto found = kept.find(recnos[i]); found != kept.end())
             kept_.update(found->second.recno(), values);

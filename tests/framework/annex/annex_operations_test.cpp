@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ranges>
+#include <string>
+#include <vector>
 
 #include "annex_fixture.h"
 #include "framework/annex/annex_lines.h"
@@ -98,11 +102,16 @@ TEST_F(AnnexOperations, ARowTheReportLacksIsNamedAndAddsNothingByEitherMerge) {
         f->do_sum_uorg(0);
         EXPECT_EQ(cells("A"), "10:10.00/0.00 20:12.50/0.00");
         ASSERT_EQ(messages->shown.size(), 1u);
-        const std::string& text = messages->shown.back().text;
-        EXPECT_EQ(text.rfind("Рядки підзвітних організацій, яких немає у звіті (не додано):\n", 0), 0u)
-            << text;
-        EXPECT_NE(text.find("\nA1: рядок 30"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nA2: рядок 40"), std::string::npos) << text;
+        // Every line whole, the subordinates in whichever order they were read; rows without a KEKV are
+        // named by their numbers alone.
+        std::vector<std::string> lines;
+        for (const auto part : std::views::split(messages->shown.back().text, '\n'))
+            lines.emplace_back(part.begin(), part.end());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "Рядки підзвітних організацій, яких немає у звіті (не додано):");
+        std::ranges::sort(lines.begin() + 1, lines.end());
+        EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()),
+                  (std::vector<std::string>{"A1: рядок 30", "A2: рядок 40"}));
         f->do_sum_uorg(1);
         EXPECT_EQ(cells("A"), "10:6.00/0.00 20:10.00/0.00");
     }

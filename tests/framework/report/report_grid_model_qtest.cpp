@@ -49,7 +49,7 @@ private slots:
     }
 
     // Rows read again show what the table holds now, whatever the rows shown before held: a row marked
-    // deleted goes, a new one comes in its order, a changed amount shows changed, an empty one empty.
+    // deleted goes, a new one comes in its order, a changed amount shows changed, one never typed 0.00.
     void rowsReadAgainShowWhatTheTableHoldsNow() {
         test::ReportDb data;
         const auto twenty = data.report->insert({{"kpk", 5}, {"nstr", 20}, {"sum_zat", db::Decimal(-1)}});

@@ -323,9 +323,6 @@ TEST_F(BrandReportTest, QualitiesAreTheVolumeWeightedMeanAndSubtractingRestoresT
     }
 }
 
-// The calorific value and the price of a tonne are weighted by the tonnes as the qualities are: 100 t at
-// 5000 kcal/kg and 1000 grn beside 300 t at 6000 and 1200 make 400 t at 5750.00 and 1150.00 (not 11000.00
-// and 2200.00), in either order; subtracting leaves the parent's own nothing.
 // Last year's quarter of quality row 30 reaches the formulas combined as a period: the tonnes 1 + 1000 =
 // 1001 and the cost 6127 + 6167000 = 6173127, a crossed month adding nothing (not 1000 and 6173126); the
 // price (6127 x 1 + 6167 x 1000) / 1001 = 6166.96 (not 6127 + 6167 + 9999 = 22293); the ash
@@ -366,6 +363,9 @@ TEST_F(BrandReportTest, LastYearOfAQualityRowIsCombinedAsAPeriod) {
         EXPECT_EQ(r30[e.field].decimal(), amount(e.value)) << e.field;
 }
 
+// The calorific value and the price of a tonne are weighted by the tonnes as the qualities are: 100 t at
+// 5000 kcal/kg and 1000 grn beside 300 t at 6000 and 1200 make 400 t at 5750.00 and 1150.00 (not 11000.00
+// and 2200.00), in either order; subtracting leaves the parent's own nothing.
 TEST_F(BrandReportTest, CalorificValueAndPriceAreWeightedByTheTonnes) {
     const auto put = [](test::BranchFolder& folder, const char* volume, const char* heat, const char* price) {
         db::Table::stored(folder.db(), "marka_spr")

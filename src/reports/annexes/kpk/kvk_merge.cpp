@@ -65,14 +65,6 @@ db::Record appended(db::Table& table, const db::Record& source, const db::FieldV
     return *table.get(table.insert(appendedRow(table, source, key, sign, merge)));
 }
 
-// The values that place a row in the report: its date, type and programme.
-db::FieldValues reportKey(const ReportCondition& report) {
-    db::FieldValues key;
-    for (const auto& term : report.terms())
-        if (term.op == framework::report::CompareOp::Eq) key.emplace_back(term.field, term.value);
-    return key;
-}
-
 // The report's rows other than the total row numbered step, 2*step, ... in ascending code (equal codes
 // in stored order).
 void renumberByKvk(db::Table& table, const ReportCondition& report, const KvkMerge& merge) {
@@ -129,7 +121,7 @@ framework::consolidation::ConsolidationResult mergeSubordinatesByKvk(
                           int) { renumber(rows, own, merge); }};
     // An appended row starts at 0 in every amount; the row then merges into it.
     open.missingRow = [&](const db::Record& source) {
-        db::Record row = appendedRow(table, source, reportKey(report), 1, merge);
+        db::Record row = appendedRow(table, source, report.equalValues(), 1, merge);
         for (const std::string& f : merge.amounts) row[f] = db::Decimal(0);
         return row;
     };
@@ -168,7 +160,7 @@ void sumAllKpkByKvk(db::Table& table, const framework::report::ReportIdentity& i
         if (!zeroed.empty()) table.update(row.recno(), zeroed);
     }
     own = table.fetch(report.toQuery(table.decl()));
-    const db::FieldValues key = reportKey(report);
+    const db::FieldValues key = report.equalValues();  // its date, type and programme
     for (const db::Record& source : sources) {
         bool found = false;
         for (db::Record& row : own) {

@@ -35,7 +35,8 @@ struct PlanPrintRow {
 bool isEmptyRow(const PlanPrintRow& row);
 
 // The organisation's own lines of the period (their live book rows' numbers and names), one per number,
-// ordered by it, each value combined over the number's lines as periodFigures says. Throws db::DbError when the branch database lacks a table.
+// ordered by it, each value combined over the number's lines as periodFigures says. Throws db::DbError
+// when the branch database lacks a table.
 std::vector<PlanPrintRow> planPeriodRows(db::Container& branch, const PrintPeriod& period);
 
 struct PlanPrintHead {
