@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,11 +105,11 @@ TEST_F(AnnexOperations, ARowTheReportLacksIsNamedAndAddsNothingByEitherMerge) {
         // Every line whole, the subordinates in whichever order they were read; rows without a KEKV are
         // named by their numbers alone.
         std::vector<std::string> lines;
-        for (const auto part : std::views::split(messages->shown.back().text, '\n'))
-            lines.emplace_back(part.begin(), part.end());
+        std::istringstream text(messages->shown.back().text);
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "Рядки підзвітних організацій, яких немає у звіті (не додано):");
-        std::ranges::sort(lines.begin() + 1, lines.end());
+        std::sort(lines.begin() + 1, lines.end());
         EXPECT_EQ(std::vector(lines.begin() + 1, lines.end()),
                   (std::vector<std::string>{"A1: рядок 30", "A2: рядок 40"}));
         f->do_sum_uorg(1);
